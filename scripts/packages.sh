@@ -1,0 +1,39 @@
+# Package lists and an installer that only asks apt for what is missing.
+# Sourced by run.sh and test.sh.
+
+BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
+    fonts-dejavu-core)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer
+    desktop-file-utils)
+# Windows cross-checks; large, and the tests skip them where they cannot be had.
+WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64)
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+            echo "$package"
+    done
+}
+
+apt_updated=0
+install_packages() {
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" != 0 ]; then
+        echo "Missing packages (run as root to install them):" $missing >&2
+        return 1
+    fi
+    if [ "$apt_updated" = 0 ]; then
+        apt-get update -qq && apt_updated=1
+    fi
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+}
+
+build_tavimet() {
+    local dir=$1
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$dir" --parallel
+}

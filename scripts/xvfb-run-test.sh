@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs a command under a private Xvfb server (1920x1080, 24 bits), optionally
+# with the openbox window manager and a trayer notification area.
+#   xvfb-run-test.sh [--dpi N] [--size WxH] [--wm] [--tray] -- command [args...]
+set -euo pipefail
+
+dpi=96
+size=1920x1080
+wm=0
+tray=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --dpi) dpi=$2; shift 2 ;;
+        --size) size=$2; shift 2 ;;
+        --wm) wm=1; shift ;;
+        --tray) tray=1; shift ;;
+        --) shift; break ;;
+        *) echo "usage: $0 [--dpi N] [--size WxH] [--wm] [--tray] -- command" >&2; exit 2 ;;
+    esac
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the given fd.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 1 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+if [ "$wm" = 1 ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+if [ "$tray" = 1 ]; then
+    trayer --edge top --align right --widthtype pixel --width 100 --height 24 >"$work/trayer.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 200); do
+        xdotool search --classname trayer >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+fi
+
+status=0
+"$@" || status=$?
+exit $status

@@ -1,0 +1,94 @@
+#include "support/TestSupport.h"
+
+#include "window/MainWindow.h"
+
+#include <QGridLayout>
+
+// The main window's own set-up: frame, size limits, opacity and stay-on-top.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void frameAndLayout();
+    void minimumIsOneLogicalInch();
+    void opacityFollowsModel();
+    void stayOnTopFromModel_data();
+    void stayOnTopFromModel();
+    void singleInstance();
+};
+
+void TestMainWindow::cleanup()
+{
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setOpacity(0.8);
+    pApp->setStayOnTop(false);
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestMainWindow::frameAndLayout()
+{
+    MainWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.contextMenuPolicy(), Qt::CustomContextMenu);
+    auto *pLayout = qobject_cast<QGridLayout *>(window.layout());
+    QVERIFY(pLayout);
+    QCOMPARE(pLayout->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(pLayout->spacing(), 0);
+}
+
+void TestMainWindow::minimumIsOneLogicalInch()
+{
+    MainWindow window;
+    const int nDpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    QCOMPARE(window.logicalDpiX(), nDpi);
+    QCOMPARE(window.minimumSize(), QSize(nDpi, nDpi));
+    QCOMPARE(window.minimumSizeHint(), QSize(nDpi, nDpi));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(10, 10);
+    QCOMPARE(window.size().width() >= nDpi && window.size().height() >= nDpi, true);
+}
+
+void TestMainWindow::opacityFollowsModel()
+{
+    QtApplication *pApp = QtApplication::instance();
+    MainWindow window;
+    QCOMPARE(window.windowOpacity(), 0.8);
+    pApp->setOpacity(0.5);
+    QVERIFY(qAbs(window.windowOpacity() - 0.5) <= 1.0 / 255);
+    pApp->setOpacity(3.0); // the window clamps
+    QCOMPARE(window.windowOpacity(), 1.0);
+}
+
+void TestMainWindow::stayOnTopFromModel_data()
+{
+    QTest::addColumn<bool>("stayOnTop");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestMainWindow::stayOnTopFromModel()
+{
+    QFETCH(bool, stayOnTop);
+    QtApplication::instance()->setStayOnTop(stayOnTop);
+    MainWindow window;
+    QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), stayOnTop);
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void TestMainWindow::singleInstance()
+{
+    MainWindow *pWindow = MainWindow::instance();
+    QVERIFY(pWindow);
+    QCOMPARE(MainWindow::instance(), pWindow);
+    QVERIFY(!pWindow->parent());
+    delete pWindow;
+}
+
+TAVIMET_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

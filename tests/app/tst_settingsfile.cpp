@@ -1,0 +1,317 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <memory>
+
+// The settings file beside the executable: what a run reads, what it writes
+// at exit, and how it copes with any content. Each case runs the program's
+// application object from construction (load) to destruction (save).
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestSettingsFile(char *argv0)
+        : m_argv0(argv0)
+    {
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartWritesNineKeys();
+    void conversions_data();
+    void conversions();
+    void opacityFromSliderRoundTrips_data();
+    void opacityFromSliderRoundTrips();
+    void unknownKeysKeptAndOrientationNeverWritten();
+    void hostileFiles_data();
+    void hostileFiles();
+    void directoryInPlaceOfFile();
+
+private:
+    std::unique_ptr<QtApplication> makeApp();
+    QString iniFile() const { return TestSupport::iniFileOf(m_argv0); }
+    QStringList generalLines() const;
+    static QVariant modelValue(const QtApplication &app, const QString &key);
+
+    char *m_argv0 = nullptr;
+    int m_argc = 1;
+    char *m_argv[2] = {nullptr, nullptr};
+};
+
+std::unique_ptr<QtApplication> TestSettingsFile::makeApp()
+{
+    m_argc = 1;
+    m_argv[0] = m_argv0;
+    return std::make_unique<QtApplication>(m_argc, m_argv);
+}
+
+void TestSettingsFile::init()
+{
+    QFile::remove(iniFile());
+}
+
+void TestSettingsFile::cleanup()
+{
+    QFileInfo info(iniFile());
+    if (info.isDir())
+        QDir(info.filePath()).removeRecursively();
+    QFile::remove(iniFile());
+}
+
+QStringList TestSettingsFile::generalLines() const
+{
+    QStringList lines;
+    bool bInGeneral = false;
+    const QStringList all = TestSupport::readTextFile(iniFile()).split(QLatin1Char('\n'));
+    for (const QString &line : all) {
+        if (line.startsWith(QLatin1Char('[')))
+            bInGeneral = line == QStringLiteral("[General]");
+        else if (bInGeneral && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QVariant TestSettingsFile::modelValue(const QtApplication &app, const QString &key)
+{
+    if (key == QStringLiteral("m_bIndicator"))
+        return app.indicator();
+    if (key == QStringLiteral("m_bStayOnTop"))
+        return app.stayOnTop();
+    if (key == QStringLiteral("m_bVerticalUp"))
+        return app.verticalUp();
+    if (key == QStringLiteral("m_cBackground1"))
+        return app.background1();
+    if (key == QStringLiteral("m_cBackground2"))
+        return app.background2();
+    if (key == QStringLiteral("m_cText"))
+        return app.textColor();
+    if (key == QStringLiteral("m_eMetric"))
+        return app.metric();
+    if (key == QStringLiteral("m_fontText"))
+        return app.textFont();
+    if (key == QStringLiteral("m_rOpacity"))
+        return app.opacity();
+    return QVariant();
+}
+
+void TestSettingsFile::firstStartWritesNineKeys()
+{
+    QString fontText;
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->iniFile(), iniFile());
+        QVERIFY(!QFile::exists(iniFile()));
+        fontText = QFont().toString();
+    }
+    const QStringList expected = {
+        QStringLiteral("m_bIndicator=true"),
+        QStringLiteral("m_bStayOnTop=false"),
+        QStringLiteral("m_bVerticalUp=false"),
+        QStringLiteral("m_cBackground1=#ffff00"),
+        QStringLiteral("m_cBackground2=#ffff7f"),
+        QStringLiteral("m_cText=#000000"),
+        QStringLiteral("m_eMetric=1"),
+        QStringLiteral("m_fontText=\"%1\"").arg(fontText),
+        QStringLiteral("m_rOpacity=0.8"),
+    };
+    QStringList lines = generalLines();
+    lines.sort();
+    QCOMPARE(lines, expected);
+}
+
+void TestSettingsFile::conversions_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<QString>("written");
+
+    const QVariant no(false);
+    const QVariant yes(true);
+    QTest::newRow("bool empty") << "m_bIndicator" << QByteArray("") << no << "false";
+    QTest::newRow("bool 0") << "m_bIndicator" << QByteArray("0") << no << "false";
+    QTest::newRow("bool false") << "m_bIndicator" << QByteArray("false") << no << "false";
+    QTest::newRow("bool FALSE") << "m_bStayOnTop" << QByteArray("FALSE") << no << "false";
+    QTest::newRow("bool fAlSe") << "m_bVerticalUp" << QByteArray("fAlSe") << no << "false";
+    QTest::newRow("bool no") << "m_bVerticalUp" << QByteArray("no") << yes << "true";
+    QTest::newRow("bool 1") << "m_bStayOnTop" << QByteArray("1") << yes << "true";
+    QTest::newRow("bool TRUE") << "m_bStayOnTop" << QByteArray("TRUE") << yes << "true";
+
+    QTest::newRow("alpha dropped") << "m_cBackground1" << QByteArray("#80ff0000")
+                                   << QVariant(QColor(0xff, 0, 0, 0x80)) << "#ff0000";
+    QTest::newRow("colour by name") << "m_cBackground2" << QByteArray("navy")
+                                    << QVariant(QColor(0, 0, 0x80)) << "#000080";
+    QTest::newRow("upper-case hex") << "m_cText" << QByteArray("#ABCDEF")
+                                    << QVariant(QColor(0xab, 0xcd, 0xef)) << "#abcdef";
+    QTest::newRow("no colour") << "m_cText" << QByteArray("notacolour") << QVariant(QColor())
+                               << "#000000";
+
+    QTest::newRow("inches") << "m_eMetric" << QByteArray("2") << QVariant(2) << "2";
+    QTest::newRow("hundred pixels") << "m_eMetric" << QByteArray("0") << QVariant(0) << "0";
+    QTest::newRow("unit out of range") << "m_eMetric" << QByteArray("-5") << QVariant(-5)
+                                       << "-5";
+    QTest::newRow("unit no number") << "m_eMetric" << QByteArray("inch") << QVariant(0) << "0";
+
+    QTest::newRow("opacity 0.29") << "m_rOpacity" << QByteArray("0.29") << QVariant(0.29)
+                                  << "0.29";
+    QTest::newRow("opacity above one") << "m_rOpacity" << QByteArray("1.5") << QVariant(1.5)
+                                       << "1.5";
+    QTest::newRow("opacity negative") << "m_rOpacity" << QByteArray("-0.25")
+                                      << QVariant(-0.25) << "-0.25";
+    QTest::newRow("opacity zero") << "m_rOpacity" << QByteArray("0") << QVariant(0.0) << "0";
+    QTest::newRow("opacity typo") << "m_rOpacity" << QByteArray("0,8x") << QVariant(0.8)
+                                  << "0.8";
+    QTest::newRow("opacity empty") << "m_rOpacity" << QByteArray("") << QVariant(0.8) << "0.8";
+    QTest::newRow("opacity nan") << "m_rOpacity" << QByteArray("nan") << QVariant(0.8) << "0.8";
+    QTest::newRow("opacity inf") << "m_rOpacity" << QByteArray("inf") << QVariant(0.8) << "0.8";
+    QTest::newRow("opacity huge") << "m_rOpacity" << QByteArray("1e999") << QVariant(0.8)
+                                  << "0.8";
+
+    const QFont serif(QStringLiteral("Serif"), 17, QFont::Bold, true);
+    QTest::newRow("font") << "m_fontText" << ('"' + serif.toString().toUtf8() + '"')
+                          << QVariant(serif) << QString('"' + serif.toString() + '"');
+    QTest::newRow("font unparsable") << "m_fontText" << QByteArray("\"a,b,c\"") << QVariant()
+                                     << QString();
+}
+
+void TestSettingsFile::conversions()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, text);
+    QFETCH(QVariant, loaded);
+    QFETCH(QString, written);
+
+    QVERIFY(TestSupport::writeFile(iniFile(), "[General]\n" + key.toUtf8() + '=' + text + '\n'));
+    {
+        auto pApp = makeApp();
+        const QVariant expected = loaded.isValid() ? loaded : modelValue(*pApp, key);
+        if (!loaded.isValid()) // the default font
+            written = QStringLiteral("\"%1\"").arg(QFont().toString());
+        const QVariant actual = modelValue(*pApp, key);
+        if (expected.userType() == QMetaType::QColor)
+            QCOMPARE(actual.value<QColor>().rgba(), expected.value<QColor>().rgba());
+        QCOMPARE(actual, expected);
+        if (!loaded.isValid())
+            QCOMPARE(pApp->textFont(), QFont());
+    }
+    QVERIFY2(generalLines().contains(key + QLatin1Char('=') + written),
+             qPrintable(generalLines().join(QLatin1Char('|'))));
+}
+
+void TestSettingsFile::opacityFromSliderRoundTrips_data()
+{
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("29") << 29 << "0.29";
+    QTest::newRow("35") << 35 << "0.35000000000000003";
+    QTest::newRow("58") << 58 << "0.58";
+    QTest::newRow("100") << 100 << "1";
+}
+
+void TestSettingsFile::opacityFromSliderRoundTrips()
+{
+    QFETCH(int, slider);
+    QFETCH(QString, written);
+    const qreal rOpacity = slider * 0.01;
+    {
+        auto pApp = makeApp();
+        pApp->setOpacity(rOpacity);
+    }
+    QVERIFY(generalLines().contains(QStringLiteral("m_rOpacity=") + written));
+    auto pApp = makeApp();
+    QCOMPARE(pApp->opacity(), rOpacity); // exactly the same double
+}
+
+void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
+{
+    QVERIFY(TestSupport::writeFile(iniFile(), "[General]\nm_eMetric=2\nzzUnknown=kept\n"
+                                              "[Elsewhere]\nother=1\n"));
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->metric(), 2);
+        pApp->setOrientation(Qt::Vertical); // a run that ends vertical
+    }
+    const QString text = TestSupport::readTextFile(iniFile());
+    QVERIFY(text.contains(QStringLiteral("zzUnknown=kept")));
+    QVERIFY(text.contains(QStringLiteral("[Elsewhere]\nother=1")));
+    QVERIFY(!text.contains(QStringLiteral("rientation")));
+    QCOMPARE(generalLines().size(), 10);
+
+    auto pApp = makeApp();
+    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QCOMPARE(pApp->metric(), 2);
+}
+
+void TestSettingsFile::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("metric"); // what the unit reads as afterwards, -1: any
+
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char((i * 7919) & 0xff));
+    QTest::newRow("garbage") << QByteArray("}{ this is = not [an ini\n==\n[\n]]]\n") << 1;
+    QTest::newRow("binary bytes") << binary << 1;
+    QTest::newRow("invalid utf-8")
+        << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1;
+    QTest::newRow("multi-megabyte line")
+        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n")
+        << 2;
+    QTest::newRow("duplicate keys") << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n")
+                                    << 0;
+    QTest::newRow("no section header") << QByteArray("m_eMetric=2\nm_bIndicator=false\n") << 2;
+    QTest::newRow("keys in other sections") << QByteArray("[Other]\nm_eMetric=2\n") << 1;
+    QTest::newRow("empty") << QByteArray() << 1;
+    QTest::newRow("nul bytes") << QByteArray("[General]\nm_eMetric=2\0\0\0\n", 18) << -1;
+}
+
+void TestSettingsFile::hostileFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, metric);
+
+    QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        if (metric >= 0)
+            QCOMPARE(pApp->metric(), metric);
+        metric = pApp->metric();
+        QVERIFY(std::isfinite(pApp->opacity()));
+    }
+    // At exit the file is valid and holds the nine keys.
+    QSettings settings(iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    for (const char *key : {"m_bIndicator", "m_bStayOnTop", "m_bVerticalUp", "m_cBackground1",
+                            "m_cBackground2", "m_cText", "m_eMetric", "m_fontText", "m_rOpacity"})
+        QVERIFY2(settings.contains(QString::fromLatin1(key)), key);
+    QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), metric);
+    if (content.startsWith("[Other]"))
+        QCOMPARE(settings.value(QStringLiteral("Other/m_eMetric")).toInt(), 2);
+}
+
+void TestSettingsFile::directoryInPlaceOfFile()
+{
+    QVERIFY(QDir().mkpath(iniFile()));
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->metric(), 1);
+        QCOMPARE(pApp->opacity(), 0.8);
+        pApp->setMetric(2); // lost: the file cannot be written
+    }
+    QVERIFY(QFileInfo(iniFile()).isDir());
+    QVERIFY(QDir(iniFile()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    TestSettingsFile tc(argv[0]);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_settingsfile.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/QtApplication.h"
+
+#include <QString>
+#include <QtTest>
+
+namespace TestSupport {
+
+// Path of the settings file that a QtApplication in this test process uses.
+QString iniFileOf(const char *argv0);
+
+// Removes the settings file left by an earlier run, so the test starts from
+// the defaults.
+void removeIniFile(const char *argv0);
+
+// Reads a whole text file, or returns a null string.
+QString readTextFile(const QString &path);
+
+// Writes a whole file; returns false on failure.
+bool writeFile(const QString &path, const QByteArray &content);
+
+// True when no top-level widget is left (hidden or visible).
+bool noTopLevelWidgets();
+
+} // namespace TestSupport
+
+// A test main for widget tests: the program's own application object, with
+// fresh settings, and the embedded resources registered.
+#define TAVIMET_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TestSupport::removeIniFile(argv[0]);                                                       \
+        QtApplication app(argc, argv);                                                             \
+        Q_INIT_RESOURCE(Tavimet);                                                                  \
+        qRegisterMetaType<Qt::Orientation>("Qt::Orientation");                                     \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -1,0 +1,143 @@
+#include "support/X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 15000;
+constexpr int kPollMs = 50;
+constexpr int kHelperTimeoutMs = 30000;
+
+} // namespace
+
+X11Session::X11Session()
+{
+    const QString source = qEnvironmentVariable("TAVIMET_EXE");
+    if (!m_dir.isValid() || source.isEmpty())
+        return;
+    m_strExecutable = m_dir.filePath(QFileInfo(source).fileName());
+    if (!QFile::copy(source, m_strExecutable))
+        m_strExecutable.clear();
+}
+
+X11Session::~X11Session()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool X11Session::isValid() const
+{
+    return !m_strExecutable.isEmpty();
+}
+
+QString X11Session::directory() const
+{
+    return m_dir.path();
+}
+
+QString X11Session::iniFile() const
+{
+    return m_dir.filePath(QFileInfo(m_strExecutable).baseName() + QStringLiteral(".ini"));
+}
+
+bool X11Session::writeSettings(const QByteArray &content) const
+{
+    QFile file(iniFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+bool X11Session::start()
+{
+    if (!isValid())
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("QT_FONT_DPI"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(m_strExecutable, QStringList());
+    if (!m_process.waitForStarted())
+        return false;
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList windows = visibleWindows();
+        if (!windows.isEmpty()) {
+            m_strWindowId = windows.last();
+            return true;
+        }
+        QTest::qWait(kPollMs);
+    }
+    return false;
+}
+
+QStringList X11Session::visibleWindows() const
+{
+    const QString output =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(m_process.processId())});
+    return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QRect X11Session::windowGeometry(const QString &windowId) const
+{
+    const QString output = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                           QStringLiteral("--shell"), windowId});
+    QHash<QString, int> values;
+    for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int nEquals = line.indexOf(QLatin1Char('='));
+        if (nEquals > 0)
+            values.insert(line.left(nEquals), line.mid(nEquals + 1).toInt());
+    }
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+}
+
+int X11Session::terminate()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return -1;
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+    return waitForExit(kStartTimeoutMs);
+}
+
+int X11Session::waitForExit(int msecs)
+{
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(msecs))
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QImage X11Session::screenshot()
+{
+    QProcess process;
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.waitForFinished(kHelperTimeoutMs);
+    return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
+QString X11Session::run(const QString &program, const QStringList &arguments, int *pExitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(kHelperTimeoutMs);
+    if (pExitCode)
+        *pExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void X11Session::xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}

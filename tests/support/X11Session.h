@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the built program for real under the test's X server: a copy of the
+// executable in a fresh directory (so it has a settings file of its own),
+// found on screen with xdotool and looked at with screenshots.
+class X11Session
+{
+public:
+    X11Session();
+    ~X11Session();
+
+    X11Session(const X11Session &) = delete;
+    X11Session &operator=(const X11Session &) = delete;
+
+    bool isValid() const;
+    QString directory() const;
+    QString iniFile() const;
+    bool writeSettings(const QByteArray &content) const;
+
+    // Starts the program and waits until its window is mapped.
+    bool start();
+    QString windowId() const { return m_strWindowId; }
+    QProcess &process() { return m_process; }
+
+    // The program's visible top-level windows, most recently mapped last.
+    QStringList visibleWindows() const;
+    QRect windowGeometry(const QString &windowId) const;
+    QRect geometry() const { return windowGeometry(m_strWindowId); }
+
+    // Sends SIGTERM and waits for the program to end; returns its exit code,
+    // or -1 when it did not end normally.
+    int terminate();
+    // Waits for the program to end by itself; returns its exit code or -1.
+    int waitForExit(int msecs);
+
+    static QImage screenshot();
+    // Runs a helper program (xdotool, xprop, ...) and returns its output.
+    static QString run(const QString &program, const QStringList &arguments,
+                       int *pExitCode = nullptr);
+    static void xdotool(const QStringList &arguments);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_strExecutable;
+    QString m_strWindowId;
+    QProcess m_process;
+};
