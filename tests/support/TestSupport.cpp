@@ -1,10 +1,19 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+constexpr int kModalPollMs = 10;
+constexpr int kModalTimeoutMs = 10000;
+
+} // namespace
 
 namespace TestSupport {
 
@@ -38,6 +47,25 @@ bool writeFile(const QString &path, const QByteArray &content)
 bool noTopLevelWidgets()
 {
     return QApplication::topLevelWidgets().isEmpty();
+}
+
+QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle, const QWidget *pIgnore)
+{
+    auto *pTimer = new QTimer(QCoreApplication::instance());
+    pTimer->setInterval(kModalPollMs);
+    const QDeadlineTimer deadline(kModalTimeoutMs);
+    QObject::connect(pTimer, &QTimer::timeout, pTimer, [=] {
+        QWidget *pModal = QApplication::activeModalWidget();
+        const bool bFound = pModal && pModal != pIgnore && pModal->isVisible();
+        if (!bFound && !deadline.hasExpired())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        if (bFound)
+            fnHandle(pModal);
+    });
+    pTimer->start();
+    return pTimer;
 }
 
 } // namespace TestSupport

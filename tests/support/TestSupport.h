@@ -5,6 +5,11 @@
 #include <QString>
 #include <QtTest>
 
+#include <functional>
+
+class QTimer;
+class QWidget;
+
 namespace TestSupport {
 
 // Path of the settings file that a QtApplication in this test process uses.
@@ -22,6 +27,13 @@ bool writeFile(const QString &path, const QByteArray &content);
 
 // True when no top-level widget is left (hidden or visible).
 bool noTopLevelWidgets();
+
+// Calls fnHandle with the next modal widget that shows (other than pIgnore),
+// from inside that widget's own event loop, so a test can drive a dialog run
+// by exec(). Gives up after a few seconds. Deleting the returned timer stops
+// the wait early; it deletes itself once it has fired or given up.
+QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle,
+                    const QWidget *pIgnore = nullptr);
 
 } // namespace TestSupport
 

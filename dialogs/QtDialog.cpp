@@ -1,0 +1,8 @@
+#include "dialogs/QtDialog.h"
+
+QtDialog::QtDialog(QWidget *parent) : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("QtDialog"));
+}
+
+QtDialog::~QtDialog() = default;

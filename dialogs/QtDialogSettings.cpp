@@ -1,0 +1,139 @@
+#include "dialogs/QtDialogSettings.h"
+
+#include "app/QtApplication.h"
+#include "dialogs/QtPushButtonColor.h"
+#include "dialogs/QtPushButtonFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+
+namespace {
+
+constexpr int kOpacityMinimum = 10;
+constexpr int kOpacityMaximum = 100;
+constexpr qreal kOpacityPerStep = 0.01;
+
+// The slider step nearest to an opacity; values outside the slider's range
+// show at its nearest end.
+int opacityStep(qreal rOpacity)
+{
+    const qreal rSteps =
+        qBound<qreal>(kOpacityMinimum, rOpacity / kOpacityPerStep, kOpacityMaximum);
+    return qRound(rSteps);
+}
+
+} // namespace
+
+QtDialogSettings::QtDialogSettings(QWidget *parent) : QtDialog(parent), m_pWidget(parent)
+{
+    setObjectName(QStringLiteral("QtDialogSettings"));
+    QGroupBox *pGroupBox = createGroupBox();
+
+    auto *pLayout = new QFormLayout(this);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    pLayout->addRow(pGroupBox);
+    pLayout->addRow(createButtonBox());
+}
+
+QtDialogSettings::~QtDialogSettings() = default;
+
+QGroupBox *QtDialogSettings::createGroupBox()
+{
+    const QtApplication *pApp = QtApplication::instance();
+    auto *pGroupBox = new QGroupBox(QStringLiteral("Settings"), this);
+    auto *pLayout = new QFormLayout(pGroupBox);
+    pLayout->addRow(
+        QStringLiteral("Background1:"),
+        createColorButton(pGroupBox, pApp->background1(), &QtApplication::setBackground1));
+    pLayout->addRow(
+        QStringLiteral("Background2:"),
+        createColorButton(pGroupBox, pApp->background2(), &QtApplication::setBackground2));
+    pLayout->addRow(QStringLiteral("Text:"),
+                    createColorButton(pGroupBox, pApp->textColor(), &QtApplication::setTextColor));
+    pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
+    pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
+    pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
+    pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
+                                   &QtApplication::setIndicator, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), pApp->stayOnTop(),
+                                   &QtApplication::setStayOnTop, false));
+    pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
+                                   pApp->verticalUp(), &QtApplication::setVerticalUp, true));
+    return pGroupBox;
+}
+
+QtPushButtonColor *QtDialogSettings::createColorButton(QGroupBox *pGroupBox, const QColor &color,
+                                                       ColorSetter fnSetter)
+{
+    auto *pButton = new QtPushButtonColor(color, pGroupBox);
+    connect(pButton, &QtPushButtonColor::colorChanged, this, [this, fnSetter](const QColor &c) {
+        (QtApplication::instance()->*fnSetter)(c);
+        repaintWidget();
+    });
+    return pButton;
+}
+
+QtPushButtonFont *QtDialogSettings::createFontButton(QGroupBox *pGroupBox)
+{
+    auto *pButton = new QtPushButtonFont(QtApplication::instance()->textFont(), pGroupBox);
+    connect(pButton, &QtPushButtonFont::fontChanged, this, [this](const QFont &font) {
+        QtApplication::instance()->setTextFont(font);
+        repaintWidget();
+    });
+    return pButton;
+}
+
+QComboBox *QtDialogSettings::createMetricComboBox(QGroupBox *pGroupBox)
+{
+    auto *pComboBox = new QComboBox(pGroupBox);
+    pComboBox->addItems(
+        {QStringLiteral("100 pixels"), QStringLiteral("Centimeter"), QStringLiteral("Inch")});
+    pComboBox->setCurrentIndex(QtApplication::instance()->metric());
+    connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [](int nIndex) { QtApplication::instance()->setMetric(nIndex); });
+    return pComboBox;
+}
+
+QSlider *QtDialogSettings::createOpacitySlider(QGroupBox *pGroupBox)
+{
+    auto *pSlider = new QSlider(Qt::Horizontal, pGroupBox);
+    pSlider->setRange(kOpacityMinimum, kOpacityMaximum);
+    pSlider->setValue(opacityStep(QtApplication::instance()->opacity()));
+    connect(pSlider, &QSlider::valueChanged, this,
+            [](int nValue) { QtApplication::instance()->setOpacity(nValue * kOpacityPerStep); });
+    return pSlider;
+}
+
+QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,
+                                            FlagSetter fnSetter, bool bRepaint)
+{
+    auto *pCheckBox = new QCheckBox(strText, this);
+    pCheckBox->setChecked(bChecked);
+    connect(pCheckBox, &QCheckBox::clicked, this, [this, fnSetter, bRepaint](bool bState) {
+        (QtApplication::instance()->*fnSetter)(bState);
+        if (bRepaint)
+            repaintWidget();
+    });
+    return pCheckBox;
+}
+
+QDialogButtonBox *QtDialogSettings::createButtonBox()
+{
+    auto *pButtonBox = new QDialogButtonBox(Qt::Horizontal, this);
+    QPushButton *pClose = pButtonBox->addButton(QDialogButtonBox::Close);
+    pClose->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(pClose, &QPushButton::clicked, this, &QWidget::close);
+    return pButtonBox;
+}
+
+void QtDialogSettings::repaintWidget()
+{
+    if (m_pWidget)
+        m_pWidget->update();
+}

@@ -1,0 +1,10 @@
+#include "dialogs/QtFrameSeparator.h"
+
+QtFrameSeparator::QtFrameSeparator(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("QtFrameSeparator"));
+    setFrameShadow(QFrame::Sunken);
+    setFrameShape(QFrame::HLine);
+}
+
+QtFrameSeparator::~QtFrameSeparator() = default;

@@ -1,0 +1,30 @@
+#include "dialogs/QtPushButtonFont.h"
+
+#include <QFontDialog>
+#include <QIcon>
+#include <QMouseEvent>
+
+QtPushButtonFont::QtPushButtonFont(const QFont &font, QWidget *parent) : QPushButton(parent)
+{
+    setObjectName(QStringLiteral("QtPushButtonFont"));
+    setIcon(QIcon(QStringLiteral(":/icon/font.png")));
+    m_pFontDialog = new QFontDialog(this);
+    m_pFontDialog->setCurrentFont(font);
+}
+
+QtPushButtonFont::~QtPushButtonFont()
+{
+    delete m_pFontDialog;
+}
+
+void QtPushButtonFont::mousePressEvent(QMouseEvent *event)
+{
+    QPushButton::mousePressEvent(event);
+    const QFont fontAccepted = m_pFontDialog->currentFont();
+    if (m_pFontDialog->exec() != QDialog::Accepted) {
+        m_pFontDialog->setCurrentFont(fontAccepted);
+        return;
+    }
+    update();
+    emit fontChanged(m_pFontDialog->currentFont());
+}
