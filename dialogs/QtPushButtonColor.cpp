@@ -41,8 +41,17 @@ qreal QtPushButtonColor::swatchRadius(const QRectF &rectSwatch)
 void QtPushButtonColor::mousePressEvent(QMouseEvent *event)
 {
     QPushButton::mousePressEvent(event);
+    runDialog();
+}
+
+void QtPushButtonColor::runDialog()
+{
     const QColor cAccepted = m_pColorDialog->currentColor();
-    if (m_pColorDialog->exec() != QDialog::Accepted) {
+    const int nResult = m_pColorDialog->exec();
+    // The release of the press went to the dialog, so the button would
+    // otherwise stay drawn pressed.
+    setDown(false);
+    if (nResult != QDialog::Accepted) {
         m_pColorDialog->setCurrentColor(cAccepted);
         return;
     }

@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void runDialog();
     void drawSwatch(QPainter &painter) const;
 
     QColorDialog *m_pColorDialog = nullptr;

@@ -20,8 +20,17 @@ QtPushButtonFont::~QtPushButtonFont()
 void QtPushButtonFont::mousePressEvent(QMouseEvent *event)
 {
     QPushButton::mousePressEvent(event);
+    runDialog();
+}
+
+void QtPushButtonFont::runDialog()
+{
     const QFont fontAccepted = m_pFontDialog->currentFont();
-    if (m_pFontDialog->exec() != QDialog::Accepted) {
+    const int nResult = m_pFontDialog->exec();
+    // The release of the press went to the dialog, so the button would
+    // otherwise stay drawn pressed.
+    setDown(false);
+    if (nResult != QDialog::Accepted) {
         m_pFontDialog->setCurrentFont(fontAccepted);
         return;
     }

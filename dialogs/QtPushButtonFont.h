@@ -23,5 +23,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void runDialog();
     QFontDialog *m_pFontDialog = nullptr;
 };

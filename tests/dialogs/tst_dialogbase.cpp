@@ -76,9 +76,9 @@ void TestDialogBase::dialogHasBareTitleBar()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType hint :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY2(!flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
     QVERIFY(dialog.windowTitle().isEmpty());
 }
