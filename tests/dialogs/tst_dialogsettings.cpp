@@ -1,0 +1,458 @@
+#include "support/TestSupport.h"
+
+#include "dialogs/QtDialogSettings.h"
+#include "dialogs/QtPushButtonColor.h"
+#include "dialogs/QtPushButtonFont.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+
+// Stands in for the ruler: the dialog's parent, which counts its repaints.
+class PaintCounter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    int m_nPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++m_nPaints; }
+};
+
+// The four announcements of the settings model, recorded.
+struct ModelSpies
+{
+    ModelSpies()
+        : changed(QtApplication::instance(), &QtApplication::changed),
+          metricChanged(QtApplication::instance(), &QtApplication::metricChanged),
+          opacityChanged(QtApplication::instance(), &QtApplication::opacityChanged),
+          orientationChanged(QtApplication::instance(), &QtApplication::orientationChanged)
+    {
+    }
+    int total() const
+    {
+        return changed.count() + metricChanged.count() + opacityChanged.count() +
+               orientationChanged.count();
+    }
+
+    QSignalSpy changed;
+    QSignalSpy metricChanged;
+    QSignalSpy opacityChanged;
+    QSignalSpy orientationChanged;
+};
+
+// The settings dialog: starting values, live writes into the model, closing
+// and its fixed layout.
+class TestDialogSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsFromModel_data();
+    void startsFromModel();
+    void buildingWritesNothing();
+    void comboBoxSetsMetric_data();
+    void comboBoxSetsMetric();
+    void sliderSetsOpacity_data();
+    void sliderSetsOpacity();
+    void checkBoxesReactToClicksOnly_data();
+    void checkBoxesReactToClicksOnly();
+    void pickersSetModel_data();
+    void pickersSetModel();
+    void closingKeepsChanges_data();
+    void closingKeepsChanges();
+    void cannotBeResized();
+    void layoutAndFocusOrder();
+
+private:
+    void showDialog();
+
+    PaintCounter *m_pParent = nullptr;
+    QtDialogSettings *m_pDialog = nullptr;
+};
+
+namespace {
+
+enum Flag
+{
+    Indicator,
+    StayOnTop,
+    VerticalUp
+};
+
+bool flag(int eFlag)
+{
+    const QtApplication *pApp = QtApplication::instance();
+    switch (eFlag) {
+    case Indicator:
+        return pApp->indicator();
+    case StayOnTop:
+        return pApp->stayOnTop();
+    default:
+        return pApp->verticalUp();
+    }
+}
+
+void resetModel()
+{
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setIndicator(true);
+    pApp->setStayOnTop(false);
+    pApp->setVerticalUp(false);
+    pApp->setMetric(1);
+    pApp->setBackground1(QColor(0xff, 0xff, 0x00));
+    pApp->setBackground2(QColor(0xff, 0xff, 0x7f));
+    pApp->setTextColor(QColor(Qt::black));
+    pApp->setTextFont(QFont());
+    pApp->setOpacity(0.8);
+    pApp->setOrientation(Qt::Horizontal);
+}
+
+// Clicks a check box on its box (a wide check box takes no clicks right of
+// its text).
+void clickBox(QCheckBox *pCheckBox)
+{
+    const int nHalf = pCheckBox->height() / 2;
+    QTest::mouseClick(pCheckBox, Qt::LeftButton, Qt::NoModifier, QPoint(nHalf, nHalf));
+}
+
+QCheckBox *checkBox(QWidget *pDialog, const QString &strText)
+{
+    for (QCheckBox *pCheckBox : pDialog->findChildren<QCheckBox *>()) {
+        if (pCheckBox->text() == strText)
+            return pCheckBox;
+    }
+    return nullptr;
+}
+
+QColor dialogColor(QtPushButtonColor *pButton)
+{
+    return pButton->findChild<QColorDialog *>()->currentColor();
+}
+
+} // namespace
+
+void TestDialogSettings::init()
+{
+    m_pParent = new PaintCounter;
+    m_pParent->resize(200, 50);
+    m_pParent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pParent));
+}
+
+void TestDialogSettings::cleanup()
+{
+    delete m_pDialog;
+    m_pDialog = nullptr;
+    delete m_pParent;
+    m_pParent = nullptr;
+    resetModel();
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestDialogSettings::showDialog()
+{
+    m_pDialog = new QtDialogSettings(m_pParent);
+    m_pDialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pDialog));
+    QApplication::setActiveWindow(m_pDialog);
+}
+
+void TestDialogSettings::startsFromModel_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<bool>("flags");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("defaults") << 1 << 0.8 << false << "Centimeter" << 80;
+    QTest::newRow("inch, 0.29, flags set") << 2 << 0.29 << true << "Inch" << 29;
+    QTest::newRow("pixels, 0.58") << 0 << 0.58 << false << "100 pixels" << 58;
+    QTest::newRow("opacity below range") << 1 << 0.05 << false << "Centimeter" << 10;
+    QTest::newRow("opacity above range") << 1 << 3.0 << false << "Centimeter" << 100;
+}
+
+void TestDialogSettings::startsFromModel()
+{
+    QFETCH(int, metric);
+    QFETCH(qreal, opacity);
+    QFETCH(bool, flags);
+    QFETCH(QString, unit);
+    QFETCH(int, slider);
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setMetric(metric);
+    pApp->setOpacity(opacity);
+    pApp->setIndicator(!flags);
+    pApp->setStayOnTop(flags);
+    pApp->setVerticalUp(flags);
+    const QColor colors[] = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9)};
+    pApp->setBackground1(colors[0]);
+    pApp->setBackground2(colors[1]);
+    pApp->setTextColor(colors[2]);
+    QFont font = QApplication::font();
+    font.setPointSize(17);
+    pApp->setTextFont(font);
+
+    showDialog();
+    QCOMPARE(m_pDialog->findChild<QComboBox *>()->currentText(), unit);
+    QCOMPARE(m_pDialog->findChild<QSlider *>()->value(), slider);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Indicator"))->isChecked(), !flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Stay on top"))->isChecked(), flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Ruler increases towards top when vertical"))
+                 ->isChecked(),
+             flags);
+    const QList<QtPushButtonColor *> listColors = m_pDialog->findChildren<QtPushButtonColor *>();
+    QCOMPARE(listColors.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(dialogColor(listColors.at(i)), colors[i]);
+    auto *pFontDialog = m_pDialog->findChild<QtPushButtonFont *>()->findChild<QFontDialog *>();
+    QCOMPARE(pFontDialog->currentFont().pointSize(), 17);
+    // The model keeps what it had until a control is used.
+    QCOMPARE(pApp->opacity(), opacity);
+}
+
+void TestDialogSettings::buildingWritesNothing()
+{
+    QtApplication::instance()->setOpacity(0.29);
+    QtApplication::instance()->setMetric(2);
+    ModelSpies spies;
+    showDialog();
+    QCOMPARE(spies.total(), 0);
+    QCOMPARE(QtApplication::instance()->opacity(), 0.29);
+}
+
+void TestDialogSettings::comboBoxSetsMetric_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("metric");
+    QTest::newRow("down to Inch") << int(Qt::Key_Down) << 2;
+    QTest::newRow("up to 100 pixels") << int(Qt::Key_Up) << 0;
+}
+
+void TestDialogSettings::comboBoxSetsMetric()
+{
+    QFETCH(int, key);
+    QFETCH(int, metric);
+    showDialog();
+    auto *pComboBox = m_pDialog->findChild<QComboBox *>();
+    ModelSpies spies;
+    QTest::keyClick(pComboBox, Qt::Key(key));
+    QCOMPARE(pComboBox->currentIndex(), metric);
+    QCOMPARE(QtApplication::instance()->metric(), metric);
+    QCOMPARE(spies.metricChanged.count(), 1);
+    QCOMPARE(spies.total(), 1);
+}
+
+void TestDialogSettings::sliderSetsOpacity_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<qreal>("opacity");
+    QTest::newRow("step up") << int(Qt::Key_Right) << 0.81;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0.70;
+    QTest::newRow("to the end") << int(Qt::Key_End) << 1.0;
+    QTest::newRow("to the start") << int(Qt::Key_Home) << 0.10;
+}
+
+void TestDialogSettings::sliderSetsOpacity()
+{
+    QFETCH(int, key);
+    QFETCH(qreal, opacity);
+    showDialog();
+    auto *pSlider = m_pDialog->findChild<QSlider *>();
+    ModelSpies spies;
+    QTest::keyClick(pSlider, Qt::Key(key));
+    QCOMPARE(QtApplication::instance()->opacity(), opacity);
+    QCOMPARE(spies.opacityChanged.count(), 1);
+    QCOMPARE(spies.opacityChanged.at(0).at(0).toReal(), opacity);
+    QCOMPARE(spies.total(), 1);
+}
+
+void TestDialogSettings::checkBoxesReactToClicksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("indicator") << "Indicator" << int(Indicator) << true;
+    QTest::newRow("stay on top") << "Stay on top" << int(StayOnTop) << false;
+    QTest::newRow("vertical up") << "Ruler increases towards top when vertical" << int(VerticalUp)
+                                 << true;
+}
+
+void TestDialogSettings::checkBoxesReactToClicksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(int, flag);
+    QFETCH(bool, announced);
+    QtApplication::instance()->setOrientation(Qt::Vertical);
+    showDialog();
+    QCheckBox *pCheckBox = checkBox(m_pDialog, text);
+    QVERIFY(pCheckBox);
+    const bool bStart = ::flag(flag);
+    ModelSpies spies;
+
+    // Set by the program: the model does not follow.
+    pCheckBox->setChecked(!bStart);
+    QCOMPARE(::flag(flag), bStart);
+    QCOMPARE(spies.total(), 0);
+    pCheckBox->setChecked(bStart);
+
+    const int nPaints = m_pParent->m_nPaints;
+    clickBox(pCheckBox);
+    QCOMPARE(::flag(flag), !bStart);
+    QTest::keyClick(pCheckBox, Qt::Key_Space);
+    QCOMPARE(::flag(flag), bStart);
+
+    QCOMPARE(spies.orientationChanged.count(), announced ? 2 : 0);
+    for (const QList<QVariant> &arguments : spies.orientationChanged)
+        QCOMPARE(arguments.at(0).value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(spies.total(), spies.orientationChanged.count());
+    if (announced)
+        QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
+}
+
+void TestDialogSettings::pickersSetModel_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("Background1") << 0;
+    QTest::newRow("Background2") << 1;
+    QTest::newRow("Text") << 2;
+    QTest::newRow("Font") << 3;
+}
+
+void TestDialogSettings::pickersSetModel()
+{
+    QFETCH(int, row);
+    showDialog();
+    auto *pForm = qobject_cast<QFormLayout *>(m_pDialog->findChild<QGroupBox *>()->layout());
+    QWidget *pButton = pForm->itemAt(row, QFormLayout::FieldRole)->widget();
+    const QtApplication *pApp = QtApplication::instance();
+    const QColor cNew(0x10, 0x80, 0x30);
+    QFont fontNew = QApplication::font();
+    fontNew.setPointSize(23);
+    ModelSpies spies;
+    const int nPaints = m_pParent->m_nPaints;
+
+    // Cancelled: nothing reaches the model.
+    TestSupport::onNextModal([&](QWidget *pModal) { static_cast<QDialog *>(pModal)->reject(); });
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spies.total(), 0);
+
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        if (auto *pColorDialog = qobject_cast<QColorDialog *>(pModal))
+            pColorDialog->setCurrentColor(cNew);
+        else
+            qobject_cast<QFontDialog *>(pModal)->setCurrentFont(fontNew);
+        static_cast<QDialog *>(pModal)->accept();
+    });
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QCOMPARE(spies.changed.count(), 1);
+    QCOMPARE(spies.total(), 1);
+    const QColor colors[] = {pApp->background1(), pApp->background2(), pApp->textColor()};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(colors[i] == cNew, i == row);
+    QCOMPARE(pApp->textFont().pointSize() == 23, row == 3);
+    QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
+}
+
+void TestDialogSettings::closingKeepsChanges_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Close button") << false;
+}
+
+void TestDialogSettings::closingKeepsChanges()
+{
+    QFETCH(bool, escape);
+    m_pDialog = new QtDialogSettings(m_pParent);
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        QTest::keyClick(pModal->findChild<QSlider *>(), Qt::Key_PageUp);
+        clickBox(checkBox(pModal, QStringLiteral("Indicator")));
+        if (escape) {
+            QTest::keyClick(pModal, Qt::Key_Escape);
+        } else {
+            auto *pButtonBox = pModal->findChild<QDialogButtonBox *>();
+            QTest::mouseClick(pButtonBox->button(QDialogButtonBox::Close), Qt::LeftButton);
+        }
+    });
+    QCOMPARE(m_pDialog->exec(), int(QDialog::Rejected));
+    delete m_pDialog;
+    m_pDialog = nullptr;
+    QCOMPARE(QtApplication::instance()->opacity(), 0.9);
+    QCOMPARE(QtApplication::instance()->indicator(), false);
+}
+
+void TestDialogSettings::cannotBeResized()
+{
+    showDialog();
+    QCOMPARE(m_pDialog->layout()->sizeConstraint(), QLayout::SetFixedSize);
+    const QSize size = m_pDialog->size();
+    QCOMPARE(size, m_pDialog->sizeHint());
+    QCOMPARE(m_pDialog->minimumSize(), size);
+    QCOMPARE(m_pDialog->maximumSize(), size);
+    m_pDialog->resize(size + QSize(80, 60));
+    QCOMPARE(m_pDialog->size(), size);
+}
+
+void TestDialogSettings::layoutAndFocusOrder()
+{
+    showDialog();
+    QCOMPARE(m_pDialog->objectName(), QStringLiteral("QtDialogSettings"));
+    QVERIFY(m_pDialog->inherits("QtDialog"));
+    QVERIFY(m_pDialog->windowTitle().isEmpty());
+    auto *pGroupBox = m_pDialog->findChild<QGroupBox *>();
+    QCOMPARE(pGroupBox->title(), QStringLiteral("Settings"));
+
+    auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
+    QVERIFY(pForm);
+    const QStringList listLabels = {
+        "Background1:", "Background2:", "Text:",   "Font:",  "Metrical unit:",
+        "Opacity:",     QString(),      QString(), QString()};
+    QCOMPARE(pForm->rowCount(), listLabels.size());
+    for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
+        QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
+        const QString strLabel =
+            pLabel ? qobject_cast<QLabel *>(pLabel->widget())->text() : QString();
+        QCOMPARE(strLabel, listLabels.at(nRow));
+        QCOMPARE(pForm->itemAt(nRow, QFormLayout::SpanningRole) != nullptr, strLabel.isEmpty());
+    }
+    QCOMPARE(pGroupBox->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+
+    auto *pButtonBox = m_pDialog->findChild<QDialogButtonBox *>();
+    QCOMPARE(pButtonBox->buttons().size(), 1);
+    QPushButton *pClose = pButtonBox->button(QDialogButtonBox::Close);
+    QVERIFY(pClose);
+    QVERIFY(!pClose->icon().isNull());
+
+    // Tab visits the controls in row order, the Close button last.
+    QList<QWidget *> listExpected;
+    for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
+        QLayoutItem *pField = pForm->itemAt(nRow, QFormLayout::FieldRole);
+        if (!pField)
+            pField = pForm->itemAt(nRow, QFormLayout::SpanningRole);
+        listExpected.append(pField->widget());
+    }
+    listExpected.append(pClose);
+    listExpected.first()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), listExpected.first());
+    QList<QWidget *> listVisited = {QApplication::focusWidget()};
+    for (int i = 1; i < listExpected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        listVisited.append(QApplication::focusWidget());
+    }
+    QCOMPARE(listVisited, listExpected);
+}
+
+TAVIMET_TEST_MAIN(TestDialogSettings)
+#include "tst_dialogsettings.moc"
