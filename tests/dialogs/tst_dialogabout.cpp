@@ -1,0 +1,255 @@
+#include "support/TestSupport.h"
+
+#include "dialogs/QtDialogAbout.h"
+#include "dialogs/QtFrameSeparator.h"
+#include "dialogs/QtLabelHttp.h"
+#include "dialogs/QtSystemInfo.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+// The About dialog: its rows and their order, the build line, the toolkit
+// button, and where the credit line points.
+class TestDialogAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void rowsInOrder();
+    void systemValues();
+    void buildLineAboveButtons();
+    void buildLine_data();
+    void buildLine();
+    void cannotBeResized();
+    void toolkitButtonOpensToolkitAbout();
+    void creditPointsToReadme_data();
+    void creditPointsToReadme();
+};
+
+namespace {
+
+QFormLayout *formOf(QDialog *pDialog)
+{
+    return qobject_cast<QFormLayout *>(pDialog->layout());
+}
+
+QWidget *spanning(QFormLayout *pForm, int nRow)
+{
+    QLayoutItem *pItem = pForm->itemAt(nRow, QFormLayout::SpanningRole);
+    return pItem ? pItem->widget() : nullptr;
+}
+
+// The value shown beside a label, or a null string when there is no such row.
+QString value(QDialog *pDialog, const QString &strLabel)
+{
+    QFormLayout *pForm = formOf(pDialog);
+    for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
+        QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
+        if (pLabel && qobject_cast<QLabel *>(pLabel->widget())->text() == strLabel)
+            return qobject_cast<QLabel *>(pForm->itemAt(nRow, QFormLayout::FieldRole)->widget())
+                ->text();
+    }
+    return QString();
+}
+
+QPushButton *toolkitButton(QDialog *pDialog)
+{
+    const QList<QAbstractButton *> listButtons =
+        pDialog->findChild<QDialogButtonBox *>()->buttons();
+    for (QAbstractButton *pButton : listButtons) {
+        if (pButton->text().isEmpty())
+            return qobject_cast<QPushButton *>(pButton);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestDialogAbout::cleanup()
+{
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestDialogAbout::rowsInOrder()
+{
+    QtDialogAbout dialog(nullptr);
+    QCOMPARE(dialog.objectName(), QStringLiteral("QtDialogAbout"));
+    QVERIFY(dialog.inherits("QtDialog"));
+    QVERIFY(dialog.windowTitle().isEmpty());
+    QFormLayout *pForm = formOf(&dialog);
+    QVERIFY(pForm);
+    QCOMPARE(pForm->rowCount(), 12);
+
+    auto *pCredit = qobject_cast<QtLabelHttp *>(spanning(pForm, 0));
+    QVERIFY(pCredit);
+    QVERIFY(pCredit->text().endsWith(QStringLiteral("\">Written by the Tavimet developers</a>")));
+    QCOMPARE(pCredit->alignment(), Qt::AlignCenter);
+    QVERIFY(qobject_cast<QtFrameSeparator *>(spanning(pForm, 1)));
+    const QStringList listLabels = {
+        "Host name:", "Machine ID:", "CPU:",          "Logical processors:",
+        "RAM:",       "System:",     "Compiled with "};
+    for (int i = 0; i < listLabels.size(); ++i) {
+        QLayoutItem *pLabel = pForm->itemAt(2 + i, QFormLayout::LabelRole);
+        QVERIFY(pLabel);
+        QCOMPARE(qobject_cast<QLabel *>(pLabel->widget())->text(), listLabels.at(i));
+        auto *pField =
+            qobject_cast<QLabel *>(pForm->itemAt(2 + i, QFormLayout::FieldRole)->widget());
+        QVERIFY(pField);
+        QCOMPARE(pField->textFormat(), Qt::AutoText);
+    }
+    QVERIFY(qobject_cast<QtFrameSeparator *>(spanning(pForm, 9)));
+    QCOMPARE(dialog.findChildren<QtFrameSeparator *>().size(), 2);
+    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 10));
+    QVERIFY(pBuild);
+    QCOMPARE(pBuild->alignment(), Qt::AlignCenter);
+    QVERIFY(qobject_cast<QDialogButtonBox *>(spanning(pForm, 11)));
+}
+
+void TestDialogAbout::systemValues()
+{
+    QtDialogAbout dialog(nullptr);
+    QCOMPARE(value(&dialog, "Host name:"), QSysInfo::machineHostName());
+    QCOMPARE(value(&dialog, "Machine ID:"), QString::fromUtf8(QSysInfo::machineUniqueId()));
+    const QString strCpu = value(&dialog, "CPU:");
+    QVERIFY2(strCpu.startsWith(QtSystemInfo::cpuBrand() + QLatin1Char(' ')), qPrintable(strCpu));
+    QVERIFY2(strCpu.contains(QRegularExpression(QStringLiteral(" \\d+\\.\\d\\d GHz$"))),
+             qPrintable(strCpu));
+    QCOMPARE(value(&dialog, "Logical processors:"),
+             QLocale().toString(QThread::idealThreadCount()));
+    const QString strRam = value(&dialog, "RAM:");
+    QVERIFY2(strRam.contains(QRegularExpression(
+                 QStringLiteral("^\\d+\\.\\d\\d GB \\(Usable \\d+\\.\\d\\d GB\\)$"))),
+             qPrintable(strRam));
+    QCOMPARE(value(&dialog, "System:"), QSysInfo::prettyProductName());
+    QCOMPARE(value(&dialog, "Compiled with "), QStringLiteral("C++17"));
+}
+
+void TestDialogAbout::buildLineAboveButtons()
+{
+    QtDialogAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QFormLayout *pForm = formOf(&dialog);
+    QWidget *pSeparator = spanning(pForm, 9);
+    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 10));
+    QWidget *pButtons = spanning(pForm, 11);
+    QVERIFY(pSeparator->geometry().bottom() < pBuild->geometry().top());
+    QVERIFY(pBuild->geometry().bottom() < pButtons->geometry().top());
+    QVERIFY(pButtons->geometry().top() - pBuild->geometry().bottom() <=
+            pForm->verticalSpacing() + 1);
+
+    const QString strPrefix = QStringLiteral("Build on ");
+    QVERIFY(pBuild->text().startsWith(strPrefix));
+    const QDate date = QLocale().toDate(pBuild->text().mid(strPrefix.size()), QLocale::LongFormat);
+    QVERIFY2(date.isValid(), qPrintable(pBuild->text()));
+    QVERIFY(date <= QDate::currentDate());
+}
+
+void TestDialogAbout::buildLine_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("line");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("December") << "Dec 25 2023" << english << "Build on Monday, December 25, 2023";
+    QTest::newRow("one-digit day")
+        << "Jan  3 2023" << english << "Build on Tuesday, January 3, 2023";
+    QTest::newRow("German") << "Dec 25 2023" << german << "Build on Montag, 25. Dezember 2023";
+    QTest::newRow("unknown month") << "Dez 25 2023" << english << "Build on ";
+    QTest::newRow("no such day") << "Feb 30 2023" << english << "Build on ";
+    QTest::newRow("day missing") << "Feb 2023" << english << "Build on ";
+    QTest::newRow("empty") << "" << english << "Build on ";
+    QTest::newRow("not a number") << "Jan x3 2023" << english << "Build on ";
+}
+
+void TestDialogAbout::buildLine()
+{
+    QFETCH(QString, date);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, line);
+    QCOMPARE(QtDialogAbout::buildLine(date, locale), line);
+}
+
+void TestDialogAbout::cannotBeResized()
+{
+    QtDialogAbout dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize size = dialog.size();
+    QCOMPARE(size, dialog.sizeHint());
+    QCOMPARE(dialog.minimumSize(), size);
+    QCOMPARE(dialog.maximumSize(), size);
+    dialog.resize(size + QSize(100, 40));
+    QCOMPARE(dialog.size(), size);
+}
+
+void TestDialogAbout::toolkitButtonOpensToolkitAbout()
+{
+    auto *pDialog = new QtDialogAbout(nullptr);
+    QString strTitle;
+    bool bStillOpen = false;
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        QPushButton *pToolkit = toolkitButton(qobject_cast<QDialog *>(pModal));
+        QVERIFY(pToolkit);
+        TestSupport::onNextModal(
+            [&](QWidget *pBox) {
+                if (qobject_cast<QMessageBox *>(pBox))
+                    strTitle = pBox->windowTitle();
+                pBox->close();
+            },
+            pModal);
+        QTest::mouseClick(pToolkit, Qt::LeftButton);
+        bStillOpen = pModal->isVisible() && QApplication::activeModalWidget() == pModal;
+        QPushButton *pClose =
+            pModal->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+        QTest::mouseClick(pClose, Qt::LeftButton);
+    });
+    QCOMPARE(pDialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(strTitle, QStringLiteral("About Qt"));
+    QVERIFY(bStillOpen);
+    delete pDialog;
+}
+
+void TestDialogAbout::creditPointsToReadme_data()
+{
+    QTest::addColumn<QStringList>("readmes");
+    QTest::addColumn<QString>("target");
+    const QString strBeside = QStringLiteral("bin/README.md");
+    const QString strInstalled = QStringLiteral("share/doc/Tavimet/README.md");
+    QTest::newRow("beside the program") << QStringList{strBeside} << strBeside;
+    QTest::newRow("installed") << QStringList{strInstalled} << strInstalled;
+    QTest::newRow("both") << QStringList{strBeside, strInstalled} << strBeside;
+    QTest::newRow("neither") << QStringList() << strBeside;
+}
+
+void TestDialogAbout::creditPointsToReadme()
+{
+    QFETCH(QStringList, readmes);
+    QFETCH(QString, target);
+    // Blanks, quotes and angle brackets in the path must not break the link.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tavimet \"<doc>\" XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    for (const QString &strReadme : readmes) {
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(strReadme).path()));
+        QVERIFY(TestSupport::writeFile(dir.filePath(strReadme), "# Tavimet\n"));
+    }
+    const QString strUrl = QtDialogAbout::creditUrl(dir.filePath(QStringLiteral("bin")));
+    QVERIFY2(!strUrl.contains(QRegularExpression(QStringLiteral("[ \"<>]"))), qPrintable(strUrl));
+    QCOMPARE(QUrl(strUrl).toLocalFile(), dir.filePath(target));
+
+    QtLabelHttp label(strUrl, QStringLiteral("x"), nullptr);
+    QCOMPARE(label.text(), QStringLiteral("<a href=\"%1\">x</a>").arg(strUrl));
+}
+
+TAVIMET_TEST_MAIN(TestDialogAbout)
+#include "tst_dialogabout.moc"
