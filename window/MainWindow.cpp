@@ -13,8 +13,7 @@ MainWindow *MainWindow::instance()
     return s_pInstance;
 }
 
-MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint)
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setContextMenuPolicy(Qt::CustomContextMenu);
