@@ -34,5 +34,5 @@ private:
     QString cpuSpeed() const;
     QString ramSize() const;
 
-    QLocale m_locale;
+    QLocale m_locale{};
 };

@@ -34,5 +34,5 @@ private:
     std::optional<quint64> memoryBlocksKB() const;
     bool isOnline(const QString &strBlock) const;
 
-    QString m_strRoot;
+    QString m_strRoot{};
 };
