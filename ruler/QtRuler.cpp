@@ -28,6 +28,16 @@ const QPen &indicatorPen()
     return s_pen;
 }
 
+// A reading in one decimal; one that rounds to zero shows no sign, whichever
+// side of the zero it lies on.
+QString valueText(double rValue)
+{
+    QString strValue = QString::number(rValue, 'f', kValuePrecision);
+    if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
+        strValue.remove(0, 1);
+    return strValue;
+}
+
 } // namespace
 
 QtRuler::QtRuler(QWidget *parent)
@@ -262,7 +272,7 @@ void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition,
 {
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    const QString strValue = QString::number(m_fnValue(rPosition - rStart), 'f', kValuePrecision);
+    const QString strValue = valueText(m_fnValue(rPosition - rStart));
     const QRectF rectBox = valueBox(strValue, rPosition, rThickness);
     qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
     pPainter->drawText(rectBox, Qt::AlignCenter, strValue);
