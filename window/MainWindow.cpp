@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "app/QtApplication.h"
+#include "ruler/QtRuler.h"
 
 #include <QGridLayout>
 
@@ -21,12 +22,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 
     // Tray icon and context menu go here.
     // The ruler goes here; it sizes the window for its orientation.
+    m_pRuler = new QtRuler(this);
     // The right grip, then the bottom grip (hidden) go here.
 
     auto *pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
     // Ruler at (0, 0), right grip at (0, 1), bottom grip at (1, 0).
+    pLayout->addWidget(m_pRuler, 0, 0);
 
     QtApplication *pApp = QtApplication::instance();
     setWindowOpacity(pApp->opacity());

@@ -40,7 +40,8 @@ public:
     // Waits for the program to end by itself; returns its exit code or -1.
     int waitForExit(int msecs);
 
-    static QImage screenshot();
+    // The whole screen, or only the given region of it (quicker).
+    static QImage screenshot(const QRect &rect = QRect());
     // Runs a helper program (xdotool, xprop, ...) and returns its output.
     static QString run(const QString &program, const QStringList &arguments,
                        int *pExitCode = nullptr);
