@@ -34,8 +34,7 @@ qreal toOpacity(const QVariant &value)
 
 } // namespace
 
-QtApplication::QtApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+QtApplication::QtApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     m_strIniFile = QStringLiteral("%1/%2.ini").arg(applicationDirPath(), applicationName());
 

@@ -45,8 +45,7 @@ void restoreHandlers()
 
 } // namespace
 
-QtSignalWatcher::QtSignalWatcher(QObject *parent)
-    : QObject(parent)
+QtSignalWatcher::QtSignalWatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("QtSignalWatcher"));
     if (!installHandlers())
@@ -70,8 +69,7 @@ void QtSignalWatcher::onSignal()
 
 #else
 
-QtSignalWatcher::QtSignalWatcher(QObject *parent)
-    : QObject(parent)
+QtSignalWatcher::QtSignalWatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("QtSignalWatcher"));
 }

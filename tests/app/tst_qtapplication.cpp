@@ -61,8 +61,8 @@ void TestQtApplication::settersStoreAndEmit_data()
     QTest::newRow("verticalUp") << int(VerticalUp) << QVariant(true) << orientationChanged;
     QTest::newRow("metric") << int(Metric_) << QVariant(int(Inch))
                             << QByteArray(SIGNAL(metricChanged()));
-    QTest::newRow("metric out of range") << int(Metric_) << QVariant(-7)
-                                         << QByteArray(SIGNAL(metricChanged()));
+    QTest::newRow("metric out of range")
+        << int(Metric_) << QVariant(-7) << QByteArray(SIGNAL(metricChanged()));
     QTest::newRow("background1") << int(Background1) << QVariant(QColor(Qt::red)) << changed;
     QTest::newRow("background2") << int(Background2) << QVariant(QColor(Qt::green)) << changed;
     QTest::newRow("text colour") << int(TextColor) << QVariant(QColor(Qt::blue)) << changed;
@@ -71,8 +71,8 @@ void TestQtApplication::settersStoreAndEmit_data()
                           << changed;
     QTest::newRow("opacity") << int(Opacity) << QVariant(0.5)
                              << QByteArray(SIGNAL(opacityChanged(qreal)));
-    QTest::newRow("opacity above one") << int(Opacity) << QVariant(3.0)
-                                       << QByteArray(SIGNAL(opacityChanged(qreal)));
+    QTest::newRow("opacity above one")
+        << int(Opacity) << QVariant(3.0) << QByteArray(SIGNAL(opacityChanged(qreal)));
     QTest::newRow("orientation") << int(Orientation) << QVariant(int(Qt::Vertical))
                                  << orientationChanged;
 }
@@ -80,30 +80,57 @@ void TestQtApplication::settersStoreAndEmit_data()
 static void applySetter(QtApplication *pApp, int setter, const QVariant &value)
 {
     switch (setter) {
-    case Indicator: pApp->setIndicator(value.toBool()); break;
-    case VerticalUp: pApp->setVerticalUp(value.toBool()); break;
-    case Metric_: pApp->setMetric(value.toInt()); break;
-    case Background1: pApp->setBackground1(value.value<QColor>()); break;
-    case Background2: pApp->setBackground2(value.value<QColor>()); break;
-    case TextColor: pApp->setTextColor(value.value<QColor>()); break;
-    case TextFont: pApp->setTextFont(value.value<QFont>()); break;
-    case Opacity: pApp->setOpacity(value.toReal()); break;
-    case Orientation: pApp->setOrientation(Qt::Orientation(value.toInt())); break;
+    case Indicator:
+        pApp->setIndicator(value.toBool());
+        break;
+    case VerticalUp:
+        pApp->setVerticalUp(value.toBool());
+        break;
+    case Metric_:
+        pApp->setMetric(value.toInt());
+        break;
+    case Background1:
+        pApp->setBackground1(value.value<QColor>());
+        break;
+    case Background2:
+        pApp->setBackground2(value.value<QColor>());
+        break;
+    case TextColor:
+        pApp->setTextColor(value.value<QColor>());
+        break;
+    case TextFont:
+        pApp->setTextFont(value.value<QFont>());
+        break;
+    case Opacity:
+        pApp->setOpacity(value.toReal());
+        break;
+    case Orientation:
+        pApp->setOrientation(Qt::Orientation(value.toInt()));
+        break;
     }
 }
 
 static QVariant readGetter(const QtApplication *pApp, int setter)
 {
     switch (setter) {
-    case Indicator: return pApp->indicator();
-    case VerticalUp: return pApp->verticalUp();
-    case Metric_: return pApp->metric();
-    case Background1: return pApp->background1();
-    case Background2: return pApp->background2();
-    case TextColor: return pApp->textColor();
-    case TextFont: return pApp->textFont();
-    case Opacity: return pApp->opacity();
-    case Orientation: return int(pApp->orientation());
+    case Indicator:
+        return pApp->indicator();
+    case VerticalUp:
+        return pApp->verticalUp();
+    case Metric_:
+        return pApp->metric();
+    case Background1:
+        return pApp->background1();
+    case Background2:
+        return pApp->background2();
+    case TextColor:
+        return pApp->textColor();
+    case TextFont:
+        return pApp->textFont();
+    case Opacity:
+        return pApp->opacity();
+    case Orientation:
+        return int(pApp->orientation());
     }
     return QVariant();
 }

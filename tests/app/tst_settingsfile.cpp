@@ -13,10 +13,7 @@ class TestSettingsFile : public QObject
     Q_OBJECT
 
 public:
-    explicit TestSettingsFile(char *argv0)
-        : m_argv0(argv0)
-    {
-    }
+    explicit TestSettingsFile(char *argv0) : m_argv0(argv0) {}
 
 private slots:
     void init();
@@ -144,39 +141,35 @@ void TestSettingsFile::conversions_data()
 
     QTest::newRow("alpha dropped") << "m_cBackground1" << QByteArray("#80ff0000")
                                    << QVariant(QColor(0xff, 0, 0, 0x80)) << "#ff0000";
-    QTest::newRow("colour by name") << "m_cBackground2" << QByteArray("navy")
-                                    << QVariant(QColor(0, 0, 0x80)) << "#000080";
-    QTest::newRow("upper-case hex") << "m_cText" << QByteArray("#ABCDEF")
-                                    << QVariant(QColor(0xab, 0xcd, 0xef)) << "#abcdef";
+    QTest::newRow("colour by name")
+        << "m_cBackground2" << QByteArray("navy") << QVariant(QColor(0, 0, 0x80)) << "#000080";
+    QTest::newRow("upper-case hex")
+        << "m_cText" << QByteArray("#ABCDEF") << QVariant(QColor(0xab, 0xcd, 0xef)) << "#abcdef";
     QTest::newRow("no colour") << "m_cText" << QByteArray("notacolour") << QVariant(QColor())
                                << "#000000";
 
     QTest::newRow("inches") << "m_eMetric" << QByteArray("2") << QVariant(2) << "2";
     QTest::newRow("hundred pixels") << "m_eMetric" << QByteArray("0") << QVariant(0) << "0";
-    QTest::newRow("unit out of range") << "m_eMetric" << QByteArray("-5") << QVariant(-5)
-                                       << "-5";
+    QTest::newRow("unit out of range") << "m_eMetric" << QByteArray("-5") << QVariant(-5) << "-5";
     QTest::newRow("unit no number") << "m_eMetric" << QByteArray("inch") << QVariant(0) << "0";
 
-    QTest::newRow("opacity 0.29") << "m_rOpacity" << QByteArray("0.29") << QVariant(0.29)
-                                  << "0.29";
-    QTest::newRow("opacity above one") << "m_rOpacity" << QByteArray("1.5") << QVariant(1.5)
-                                       << "1.5";
-    QTest::newRow("opacity negative") << "m_rOpacity" << QByteArray("-0.25")
-                                      << QVariant(-0.25) << "-0.25";
+    QTest::newRow("opacity 0.29") << "m_rOpacity" << QByteArray("0.29") << QVariant(0.29) << "0.29";
+    QTest::newRow("opacity above one")
+        << "m_rOpacity" << QByteArray("1.5") << QVariant(1.5) << "1.5";
+    QTest::newRow("opacity negative")
+        << "m_rOpacity" << QByteArray("-0.25") << QVariant(-0.25) << "-0.25";
     QTest::newRow("opacity zero") << "m_rOpacity" << QByteArray("0") << QVariant(0.0) << "0";
-    QTest::newRow("opacity typo") << "m_rOpacity" << QByteArray("0,8x") << QVariant(0.8)
-                                  << "0.8";
+    QTest::newRow("opacity typo") << "m_rOpacity" << QByteArray("0,8x") << QVariant(0.8) << "0.8";
     QTest::newRow("opacity empty") << "m_rOpacity" << QByteArray("") << QVariant(0.8) << "0.8";
     QTest::newRow("opacity nan") << "m_rOpacity" << QByteArray("nan") << QVariant(0.8) << "0.8";
     QTest::newRow("opacity inf") << "m_rOpacity" << QByteArray("inf") << QVariant(0.8) << "0.8";
-    QTest::newRow("opacity huge") << "m_rOpacity" << QByteArray("1e999") << QVariant(0.8)
-                                  << "0.8";
+    QTest::newRow("opacity huge") << "m_rOpacity" << QByteArray("1e999") << QVariant(0.8) << "0.8";
 
     const QFont serif(QStringLiteral("Serif"), 17, QFont::Bold, true);
     QTest::newRow("font") << "m_fontText" << ('"' + serif.toString().toUtf8() + '"')
                           << QVariant(serif) << QString('"' + serif.toString() + '"');
-    QTest::newRow("font unparsable") << "m_fontText" << QByteArray("\"a,b,c\"") << QVariant()
-                                     << QString();
+    QTest::newRow("font unparsable")
+        << "m_fontText" << QByteArray("\"a,b,c\"") << QVariant() << QString();
 }
 
 void TestSettingsFile::conversions()
@@ -260,10 +253,8 @@ void TestSettingsFile::hostileFiles_data()
     QTest::newRow("invalid utf-8")
         << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1;
     QTest::newRow("multi-megabyte line")
-        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n")
-        << 2;
-    QTest::newRow("duplicate keys") << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n")
-                                    << 0;
+        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n") << 2;
+    QTest::newRow("duplicate keys") << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n") << 0;
     QTest::newRow("no section header") << QByteArray("m_eMetric=2\nm_bIndicator=false\n") << 2;
     QTest::newRow("keys in other sections") << QByteArray("[Other]\nm_eMetric=2\n") << 1;
     QTest::newRow("empty") << QByteArray() << 1;

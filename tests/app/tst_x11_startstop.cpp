@@ -26,11 +26,12 @@ void TestX11StartStop::startsAndStopsCleanly()
     QVERIFY2(hints.contains(QStringLiteral("program specified minimum size: 96 by 96")),
              qPrintable(hints));
     // Frameless: the window asks for no decorations.
-    const QRegularExpression decorations(
-        QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0,"));
+    const QRegularExpression decorations(QStringLiteral(
+        "_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0,"));
     QVERIFY2(hints.contains(decorations), qPrintable(hints));
     // Half opaque, as the settings file says.
-    const QRegularExpression opacity(QStringLiteral("_NET_WM_WINDOW_OPACITY\\(CARDINAL\\) = (\\d+)"));
+    const QRegularExpression opacity(
+        QStringLiteral("_NET_WM_WINDOW_OPACITY\\(CARDINAL\\) = (\\d+)"));
     const QRegularExpressionMatch match = opacity.match(hints);
     QVERIFY(match.hasMatch());
     QVERIFY(qAbs(match.captured(1).toDouble() / 0xffffffffu - 0.5) <= 1.0 / 255);

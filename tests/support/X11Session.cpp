@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -82,10 +81,9 @@ bool X11Session::start()
 
 QStringList X11Session::visibleWindows() const
 {
-    const QString output =
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-             QString::number(m_process.processId())});
+    const QString output = run(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"), QString::number(m_process.processId())});
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
