@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "app/QtApplication.h"
+#include "ruler/QtRuler.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 
@@ -28,7 +29,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     createMenu();
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
 
-    // The ruler goes here; it sizes the window for its orientation.
+    // The ruler sizes the window for its orientation.
+    m_pRuler = new QtRuler(this);
 
     m_pBevelRight = new QtBevelRight(this);
     m_pBevelBottom = new QtBevelBottom(this);
@@ -37,7 +39,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     auto *pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
-    // Ruler at (0, 0).
+    pLayout->addWidget(m_pRuler, 0, 0);
     pLayout->addWidget(m_pBevelRight, 0, 1);
     pLayout->addWidget(m_pBevelBottom, 1, 0);
 

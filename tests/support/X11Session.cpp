@@ -117,11 +117,20 @@ int X11Session::waitForExit(int msecs)
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
-QImage X11Session::screenshot()
+QImage X11Session::screenshot(const QRect &rect)
 {
+    QStringList arguments = {QStringLiteral("-window"), QStringLiteral("root")};
+    if (rect.isValid())
+        arguments << QStringLiteral("-crop")
+                  << QStringLiteral("%1x%2+%3+%4")
+                         .arg(rect.width())
+                         .arg(rect.height())
+                         .arg(rect.x())
+                         .arg(rect.y())
+                  << QStringLiteral("+repage");
+    arguments << QStringLiteral("png:-");
     QProcess process;
-    process.start(QStringLiteral("import"),
-                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.start(QStringLiteral("import"), arguments);
     process.waitForFinished(kHelperTimeoutMs);
     return QImage::fromData(process.readAllStandardOutput(), "PNG");
 }

@@ -40,7 +40,8 @@ public:
     // Waits for the program to end by itself; returns its exit code or -1.
     int waitForExit(int msecs);
 
-    static QImage screenshot();
+    // The whole screen, or only the given region of it (quicker).
+    static QImage screenshot(const QRect &rect = QRect());
     // True while the window is mapped and all its ancestors are too.
     static bool isViewable(const QString &windowId);
     // The window manager's client windows, bottom-most first, as decimal ids

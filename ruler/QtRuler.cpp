@@ -1,0 +1,338 @@
+#include "ruler/QtRuler.h"
+
+#include "app/QtApplication.h"
+#include "ruler/QtRulerScale.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
+constexpr double kAngleUpward = -90.0;
+constexpr double kAngleDownward = 90.0;
+constexpr double kHalf = 0.5;
+// The value box keeps about 1 mm above and below its text and 2 mm beside it.
+constexpr double kBoxMarginDivisor = 25.0;
+constexpr int kBoxMarginBesideFactor = 2;
+constexpr int kBoxLineWidth = 1;
+constexpr int kValuePrecision = 1;
+
+const QPen &indicatorPen()
+{
+    static const QPen s_pen(Qt::white, 1);
+    return s_pen;
+}
+
+// A reading in one decimal; one that rounds to zero shows no sign, whichever
+// side of the zero it lies on.
+QString valueText(double rValue)
+{
+    QString strValue = QString::number(rValue, 'f', kValuePrecision);
+    if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
+        strValue.remove(0, 1);
+    return strValue;
+}
+
+} // namespace
+
+QtRuler::QtRuler(QWidget *parent)
+    : QWidget(parent), m_rDpiX(logicalDpiX()), m_rDpiY(logicalDpiY()), m_rTenthMmX(0.0),
+      m_rTenthMmY(0.0), m_pWidget(parent ? parent : this), m_rSpacing(0.0), m_ptDelta(0, 0),
+      m_ptPointer(0, 0), m_eButton(Qt::NoButton)
+{
+    const QtRulerScale rulerScale = scale();
+    m_rTenthMmX = rulerScale.tenthMmX();
+    m_rTenthMmY = rulerScale.tenthMmY();
+
+    setObjectName(QStringLiteral("QtRuler"));
+    setAutoFillBackground(false);
+    setCursor(Qt::SizeAllCursor);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    QtApplication *pApp = QtApplication::instance();
+    connect(pApp, &QtApplication::changed, this, [this] {
+        renderImage();
+        update();
+    });
+    setFunctionValue();
+    connect(pApp, &QtApplication::metricChanged, this, [this] {
+        setFunctionValue();
+        setTicks(QtApplication::instance()->orientation());
+        renderImage();
+        update();
+    });
+    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    setOrientation(pApp->orientation());
+    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::setOrientation);
+}
+
+QtRuler::~QtRuler() = default;
+
+QtRulerScale QtRuler::scale() const
+{
+    return QtRulerScale(m_rDpiX, m_rDpiY);
+}
+
+void QtRuler::setOrientation(Qt::Orientation eOrientation)
+{
+    const QScreen *pScreen = screen();
+    const QSize sizeScreen = pScreen ? pScreen->geometry().size() : QSize();
+    if (eOrientation == Qt::Horizontal)
+        layOutHorizontal(sizeScreen);
+    else
+        layOutVertical(sizeScreen);
+    installPainters(eOrientation);
+    setFunctionValue();
+    renderImage();
+}
+
+void QtRuler::setTicks(Qt::Orientation eOrientation)
+{
+    const int eMetric = QtApplication::instance()->metric();
+    const QtRulerScale rulerScale = scale();
+    m_vTicks = rulerScale.ticks(eMetric, eOrientation);
+    m_rSpacing = rulerScale.spacing(eMetric, eOrientation);
+}
+
+void QtRuler::setFunctionValue()
+{
+    const QtApplication *pApp = QtApplication::instance();
+    m_fnValue = scale().valueFunction(pApp->metric(), pApp->orientation());
+}
+
+void QtRuler::layOutHorizontal(const QSize &sizeScreen)
+{
+    const int nDpiY = logicalDpiY();
+    m_pWidget->setFixedHeight(nDpiY);
+    m_pWidget->setMaximumWidth(sizeScreen.width());
+    m_pWidget->resize(sizeScreen.width() / 2, nDpiY);
+    setTicks(Qt::Horizontal);
+}
+
+void QtRuler::layOutVertical(const QSize &sizeScreen)
+{
+    const int nDpiX = logicalDpiX();
+    m_pWidget->setMaximumHeight(sizeScreen.height());
+    m_pWidget->setFixedWidth(nDpiX);
+    m_pWidget->resize(nDpiX, sizeScreen.height() / 2);
+    setTicks(Qt::Vertical);
+}
+
+void QtRuler::installPainters(Qt::Orientation eOrientation)
+{
+    const QtApplication *pApp = QtApplication::instance();
+    const bool bUpward = pApp->verticalUp();
+    Painter fnIndicator;
+    if (eOrientation == Qt::Horizontal) {
+        fnIndicator = [this](QPainter *pPainter) { paintIndicatorHorizontal(pPainter); };
+        m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
+    } else if (bUpward) {
+        fnIndicator = [this](QPainter *pPainter) { paintIndicatorUpward(pPainter); };
+        m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
+    } else {
+        fnIndicator = [this](QPainter *pPainter) { paintIndicatorDownward(pPainter); };
+        m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
+    }
+    if (pApp->indicator())
+        m_fnIndicator = fnIndicator;
+    else
+        m_fnIndicator = [](QPainter *) {};
+}
+
+void QtRuler::rotateUpward(QPainter *pPainter) const
+{
+    pPainter->translate(0, height());
+    pPainter->rotate(kAngleUpward);
+}
+
+void QtRuler::rotateDownward(QPainter *pPainter) const
+{
+    pPainter->translate(width(), 0);
+    pPainter->rotate(kAngleDownward);
+}
+
+void QtRuler::paintScaleHorizontal(QPainter *pPainter)
+{
+    const double rMarginX = scale().margin(Qt::Horizontal);
+    drawScale(pPainter, rMarginX, width() - rMarginX, height());
+}
+
+void QtRuler::paintScaleUpward(QPainter *pPainter)
+{
+    const double rMarginY = scale().margin(Qt::Vertical);
+    pPainter->save();
+    rotateUpward(pPainter);
+    drawScale(pPainter, rMarginY, height() - rMarginY, width());
+    pPainter->restore();
+}
+
+void QtRuler::paintScaleDownward(QPainter *pPainter)
+{
+    const double rMarginY = scale().margin(Qt::Vertical);
+    pPainter->save();
+    rotateDownward(pPainter);
+    drawScale(pPainter, rMarginY, height() - rMarginY, width());
+    pPainter->restore();
+}
+
+void QtRuler::paintIndicatorHorizontal(QPainter *pPainter)
+{
+    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height());
+}
+
+void QtRuler::paintIndicatorUpward(QPainter *pPainter)
+{
+    pPainter->save();
+    rotateUpward(pPainter);
+    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width());
+    pPainter->restore();
+}
+
+void QtRuler::paintIndicatorDownward(QPainter *pPainter)
+{
+    pPainter->save();
+    rotateDownward(pPainter);
+    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width());
+    pPainter->restore();
+}
+
+void QtRuler::renderImage()
+{
+    updateTextAndBackground();
+    if (m_pImage->isNull())
+        return;
+    QPainter painter(m_pImage.get());
+    const QRect rect(QPoint(0, 0), QPoint(m_pImage->width() - 1, m_pImage->height() - 1));
+    painter.fillRect(rect, m_brushGradient);
+    m_fnScale(&painter);
+}
+
+void QtRuler::updateTextAndBackground()
+{
+    const QtApplication *pApp = QtApplication::instance();
+    m_fontLabel = pApp->textFont();
+    m_fontLabel.setStyleStrategy(QFont::PreferAntialias);
+    m_fontMetrics = QFontMetrics(m_fontLabel);
+
+    QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
+    gradient.setColorAt(0, pApp->background1());
+    gradient.setColorAt(1, pApp->background2());
+    m_brushGradient = QBrush(gradient);
+}
+
+void QtRuler::drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness)
+{
+    pPainter->setPen(QtApplication::instance()->textColor());
+    pPainter->setFont(m_fontLabel);
+    const int nSize = m_vTicks.size();
+    int nNumber = 0;
+    int nTick = 0;
+    for (double rX = rStart; rEnd > rX; rX += m_rSpacing, ++nTick) {
+        const double rLength = m_vTicks.at(nTick % nSize);
+        drawTicks(pPainter, rX, rLength, rThickness);
+        if (nTick % nSize == 0)
+            drawNumbers(pPainter, rX, rLength, rThickness, nNumber++);
+    }
+    drawLabel(pPainter, rStart, rThickness);
+}
+
+void QtRuler::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)
+{
+    pPainter->drawLine(QLineF(rX, 0, rX, rLength));
+    pPainter->drawLine(QLineF(rX, rThickness - rLength, rX, rThickness));
+}
+
+void QtRuler::drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
+                          int nNumber)
+{
+    const QString strNumber = QString::number(nNumber);
+    pPainter->drawText(QRectF(rX, rLength, 0, 0),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, strNumber);
+    pPainter->drawText(QRectF(rX, rThickness - rLength, 0, 0),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, strNumber);
+}
+
+void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
+{
+    QFont fontBold = m_fontLabel;
+    fontBold.setWeight(QFont::Bold);
+    pPainter->setFont(fontBold);
+    pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                       QtRulerScale::label(QtApplication::instance()->metric()));
+}
+
+void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness)
+{
+    drawIndicatorLine(pPainter, rPosition, rThickness);
+    pPainter->setFont(m_fontLabel);
+    const QString strValue = valueText(m_fnValue(rPosition - rStart));
+    const QRectF rectBox = valueBox(strValue, rPosition, rThickness);
+    qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
+    pPainter->drawText(rectBox, Qt::AlignCenter, strValue);
+}
+
+void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
+{
+    pPainter->save();
+    pPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    pPainter->setPen(indicatorPen());
+    pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
+    pPainter->restore();
+}
+
+QRectF QtRuler::valueBox(const QString &strValue, double rPosition, double rThickness) const
+{
+    const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
+    const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
+    const QRect rectText = m_fontMetrics.boundingRect(strValue);
+    const double rWidth = rectText.width() + 2 * nMarginX;
+    const double rHeight = rectText.height() + 2 * nMarginY;
+    return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,
+                  rHeight);
+}
+
+void QtRuler::mousePressEvent(QMouseEvent *pEvent)
+{
+    QWidget::mousePressEvent(pEvent);
+    m_eButton = pEvent->button();
+    if (m_eButton == Qt::LeftButton)
+        m_ptDelta = m_pWidget->pos() - pEvent->globalPos();
+}
+
+void QtRuler::mouseReleaseEvent(QMouseEvent *pEvent)
+{
+    QWidget::mouseReleaseEvent(pEvent);
+    m_eButton = Qt::NoButton;
+}
+
+void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
+{
+    QWidget::mouseMoveEvent(pEvent);
+    m_ptPointer = pEvent->localPos();
+    if (m_eButton == Qt::LeftButton)
+        m_pWidget->move(pEvent->globalPos() + m_ptDelta);
+    update();
+}
+
+void QtRuler::paintEvent(QPaintEvent *pEvent)
+{
+    QWidget::paintEvent(pEvent);
+    QPainter painter(this);
+    painter.drawImage(QRectF(0, 0, width(), height()), *m_pImage,
+                      QRectF(0, 0, m_pImage->width(), m_pImage->height()));
+    m_fnIndicator(&painter);
+}
+
+void QtRuler::resizeEvent(QResizeEvent *pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    renderImage();
+}

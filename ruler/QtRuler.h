@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPainter;
+class QtRulerScale;
+
+// The ruler: a gradient with a graduated scale along both long edges, drawn
+// once into a cached image, and an indicator that follows the pointer and
+// shows its distance from the zero. Dragging it with the left button moves
+// the window that holds it; it also sizes that window for its orientation.
+class QtRuler : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The parent is the window that the ruler sizes and moves; without one
+    // the ruler is a window of its own.
+    explicit QtRuler(QWidget *parent);
+    ~QtRuler() override;
+
+    // Lays the ruler and its window out for an orientation and installs the
+    // painters for it, the indicator setting and the vertical direction.
+    void setOrientation(Qt::Orientation eOrientation);
+    // Tick pattern and spacing for an orientation and the current unit.
+    void setTicks(Qt::Orientation eOrientation);
+    // Value function for the current unit and orientation.
+    void setFunctionValue();
+
+protected:
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void mouseReleaseEvent(QMouseEvent *pEvent) override;
+    void mouseMoveEvent(QMouseEvent *pEvent) override;
+    void paintEvent(QPaintEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+
+private:
+    // Tests and benchmarks look at the cached image and the painters.
+    friend class QtRulerTestAccess;
+
+    using Painter = std::function<void(QPainter *)>;
+
+    QtRulerScale scale() const;
+    void layOutHorizontal(const QSize &sizeScreen);
+    void layOutVertical(const QSize &sizeScreen);
+    void installPainters(Qt::Orientation eOrientation);
+
+    void paintScaleHorizontal(QPainter *pPainter);
+    void paintScaleUpward(QPainter *pPainter);
+    void paintScaleDownward(QPainter *pPainter);
+    void paintIndicatorHorizontal(QPainter *pPainter);
+    void paintIndicatorUpward(QPainter *pPainter);
+    void paintIndicatorDownward(QPainter *pPainter);
+    void rotateUpward(QPainter *pPainter) const;
+    void rotateDownward(QPainter *pPainter) const;
+
+    void renderImage();
+    void updateTextAndBackground();
+    void drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness);
+    void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
+    void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness, int nNumber);
+    void drawLabel(QPainter *pPainter, double rStart, double rThickness);
+    void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness);
+    void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
+    QRectF valueBox(const QString &strValue, double rPosition, double rThickness) const;
+
+    double m_rDpiX = 0.0;
+    double m_rDpiY = 0.0;
+    double m_rTenthMmX = 0.0;
+    double m_rTenthMmY = 0.0;
+    QWidget *m_pWidget = nullptr;
+    double m_rSpacing = 0.0;
+    QPoint m_ptDelta;
+    QPointF m_ptPointer;
+    std::unique_ptr<QImage> m_pImage;
+    Qt::MouseButton m_eButton = Qt::NoButton;
+    QVector<double> m_vTicks;
+    Painter m_fnScale;
+    Painter m_fnIndicator;
+    std::function<double(double)> m_fnValue;
+
+    // Kept from one redraw of the cached image to the next, so that a
+    // pointer movement rebuilds none of them.
+    QFont m_fontLabel;
+    QFontMetrics m_fontMetrics{m_fontLabel};
+    QBrush m_brushGradient;
+};

@@ -1,0 +1,88 @@
+#include "ruler/QtRulerScale.h"
+
+#include "ruler/Metric.h"
+
+namespace {
+
+constexpr double kTenthMmPerInch = 254.0;
+constexpr double kMarginTenthMm = 40.0;
+constexpr double kMillimetreTenthMm = 10.0;
+constexpr double kSixteenth = 0.0625;
+constexpr double kHundredPixelsSpacing = 10.0;
+constexpr double kPerHundred = 0.01;
+
+// Tick lengths in tenths of a millimetre, one cycle per numbered tick.
+const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
+const QVector<double> kSixteenTicks = {50, 20, 30, 20, 30, 20, 30, 20,
+                                       40, 20, 30, 20, 30, 20, 30, 20};
+
+} // namespace
+
+QtRulerScale::QtRulerScale(double rDpiX, double rDpiY)
+    : m_rDpiX(rDpiX), m_rDpiY(rDpiY), m_rTenthMmX(rDpiX / kTenthMmPerInch),
+      m_rTenthMmY(rDpiY / kTenthMmPerInch)
+{
+}
+
+double QtRulerScale::along(Qt::Orientation eOrientation) const
+{
+    return eOrientation == Qt::Horizontal ? m_rTenthMmX : m_rTenthMmY;
+}
+
+double QtRulerScale::across(Qt::Orientation eOrientation) const
+{
+    return eOrientation == Qt::Horizontal ? m_rTenthMmY : m_rTenthMmX;
+}
+
+double QtRulerScale::margin(Qt::Orientation eOrientation) const
+{
+    return kMarginTenthMm * along(eOrientation);
+}
+
+double QtRulerScale::spacing(int eMetric, Qt::Orientation eOrientation) const
+{
+    switch (effectiveMetric(eMetric)) {
+    case HundredPixels:
+        return kHundredPixelsSpacing;
+    case Inch:
+        return along(eOrientation) * kTenthMmPerInch * kSixteenth;
+    default:
+        return along(eOrientation) * kMillimetreTenthMm;
+    }
+}
+
+QVector<double> QtRulerScale::ticks(int eMetric, Qt::Orientation eOrientation) const
+{
+    QVector<double> vTicks = effectiveMetric(eMetric) == Inch ? kSixteenTicks : kTenTicks;
+    const double rAcross = across(eOrientation);
+    for (double &rTick : vTicks)
+        rTick *= rAcross;
+    return vTicks;
+}
+
+std::function<double(double)> QtRulerScale::valueFunction(int eMetric,
+                                                          Qt::Orientation eOrientation) const
+{
+    switch (effectiveMetric(eMetric)) {
+    case HundredPixels:
+        return [](double rDistance) { return kPerHundred * rDistance; };
+    case Inch: {
+        const double rDpi = eOrientation == Qt::Horizontal ? m_rDpiX : m_rDpiY;
+        return [rDpi](double rDistance) { return rDistance / rDpi; };
+    }
+    default: {
+        const double rTenthMm = along(eOrientation);
+        return [rTenthMm](double rDistance) { return (kPerHundred * rDistance) / rTenthMm; };
+    }
+    }
+}
+
+int QtRulerScale::effectiveMetric(int eMetric)
+{
+    return eMetric >= HundredPixels && eMetric <= Inch ? eMetric : Centimeter;
+}
+
+QString QtRulerScale::label(int eMetric)
+{
+    return g_listMetric.at(effectiveMetric(eMetric));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <Qt>
+
+#include <functional>
+
+// The arithmetic of the scale for one logical resolution: where the zero
+// lies, how far apart the ticks are, how long they are and what a distance
+// from the zero reads in a unit. Lengths are in pixels; physical lengths are
+// given in tenths of a millimetre, 254 to the inch.
+class QtRulerScale
+{
+public:
+    QtRulerScale(double rDpiX, double rDpiY);
+
+    double tenthMmX() const { return m_rTenthMmX; }
+    double tenthMmY() const { return m_rTenthMmY; }
+
+    // Pixels per tenth of a millimetre along the scale and across it; every
+    // orientation but the horizontal counts as vertical.
+    double along(Qt::Orientation eOrientation) const;
+    double across(Qt::Orientation eOrientation) const;
+
+    // Distance of the zero from the starting edge (4 mm); the far end keeps
+    // the same margin free of ticks.
+    double margin(Qt::Orientation eOrientation) const;
+    double spacing(int eMetric, Qt::Orientation eOrientation) const;
+    // The cyclic pattern of tick lengths; its first entry is the numbered tick.
+    QVector<double> ticks(int eMetric, Qt::Orientation eOrientation) const;
+    // Converts a distance in pixels from the zero into a value in the unit.
+    std::function<double(double)> valueFunction(int eMetric, Qt::Orientation eOrientation) const;
+
+    // The unit drawn and measured for a stored value: anything outside the
+    // known units counts as centimetres.
+    static int effectiveMetric(int eMetric);
+    static QString label(int eMetric);
+
+private:
+    double m_rDpiX = 0.0;
+    double m_rDpiY = 0.0;
+    double m_rTenthMmX = 0.0;
+    double m_rTenthMmY = 0.0;
+};

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the built program, run for real under a
+# private Xvfb server (1920x1080 at 96 dpi) with no settings file of its own.
+# Builds nothing: pass the executable, or it uses build/Tavimet.
+#   screenshot.sh [path/to/Tavimet]
+# Each shot is a function below; add one and list it in take_shots.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+OUT=$ROOT/docs/screenshots
+
+take_shots() {
+    shot_ruler
+    shot_ruler_inch
+}
+
+# The ruler as it first appears (centimetres, default colours), with the
+# pointer resting over it so that the indicator shows a value.
+shot_ruler() {
+    start_program
+    point_at 300 48
+    save_window "$OUT/ruler.png"
+    stop_program
+}
+
+# The same with inches chosen in the settings file.
+shot_ruler_inch() {
+    write_settings "[General]" "m_eMetric=2"
+    start_program
+    point_at 300 48
+    save_window "$OUT/ruler-inch.png"
+    stop_program
+}
+
+# --- helpers ---------------------------------------------------------------
+
+# Writes the settings file beside the copied program, one line per argument.
+write_settings() {
+    printf '%s\n' "$@" >"$WORK/Tavimet.ini"
+}
+
+# Starts the copied program and waits until its window is mapped.
+start_program() {
+    "$WORK/Tavimet" &
+    PROGRAM_PID=$!
+    WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | tail -n1)
+    # Let the first paint reach the screen before it is captured.
+    xdotool sleep 0.5
+}
+
+# Moves the pointer to a place in the program's window and lets it repaint.
+point_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2"
+    xdotool sleep 0.3
+}
+
+# Saves the region of the program's window as a PNG.
+save_window() {
+    local geometry x y width height
+    geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+    x=$(sed -n 's/^X=//p' <<<"$geometry")
+    y=$(sed -n 's/^Y=//p' <<<"$geometry")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$1"
+    echo "saved $1 (${width}x${height})"
+}
+
+# Ends the program and forgets the settings it wrote.
+stop_program() {
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" || true
+    rm -f "$WORK/Tavimet.ini"
+}
+
+if [ "${1:-}" = --inside-xvfb ]; then
+    WORK=$2
+    take_shots
+    exit 0
+fi
+
+exe=$(realpath "${1:-$ROOT/build/Tavimet}")
+if [ ! -x "$exe" ]; then
+    echo "No built program at $exe; build it first or pass its path." >&2
+    exit 1
+fi
+mkdir -p "$OUT"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$exe" "$work/Tavimet"
+env -u QT_QPA_PLATFORM -u QT_FONT_DPI bash "$ROOT/scripts/xvfb-run-test.sh" --dpi 96 \
+    -- bash "$ROOT/scripts/screenshot.sh" --inside-xvfb "$work"

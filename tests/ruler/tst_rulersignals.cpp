@@ -1,0 +1,271 @@
+#include "RulerTestHelpers.h"
+
+#include "support/TestSupport.h"
+#include "window/MainWindow.h"
+
+#include <QGridLayout>
+#include <QScreen>
+
+using namespace RulerTest;
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(pObject, pEvent);
+    }
+};
+
+enum class Change
+{
+    Background1,
+    Background2,
+    TextColor,
+    Font
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// How the ruler and its window follow the settings model.
+class TestRulerSignals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void construction();
+    void orientationLaysOutWindow();
+    void styleChangeRedrawsWithoutResizing_data();
+    void styleChangeRedrawsWithoutResizing();
+    void unitChangeKeepsOrientation_data();
+    void unitChangeKeepsOrientation();
+    void indicatorOrDirectionResetsSize_data();
+    void indicatorOrDirectionResetsSize();
+    void resizeRedrawsImage();
+
+private:
+    QSize defaultSize(Qt::Orientation eOrientation) const;
+    // The window as the user left it with the grip: shorter than by default.
+    void shortenWindow(Qt::Orientation eOrientation);
+
+    std::unique_ptr<MainWindow> m_pWindow;
+    QtRuler *m_pRuler = nullptr;
+};
+
+void TestRulerSignals::init()
+{
+    resetSettings();
+    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    m_pRuler = m_pWindow->findChild<QtRuler *>();
+    QVERIFY(m_pRuler);
+}
+
+void TestRulerSignals::cleanup()
+{
+    m_pWindow.reset();
+    m_pRuler = nullptr;
+    resetSettings();
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+QSize TestRulerSignals::defaultSize(Qt::Orientation eOrientation) const
+{
+    const QSize sizeScreen = m_pWindow->screen()->geometry().size();
+    return eOrientation == Qt::Horizontal ? QSize(sizeScreen.width() / 2, m_pRuler->logicalDpiY())
+                                          : QSize(m_pRuler->logicalDpiX(), sizeScreen.height() / 2);
+}
+
+void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
+{
+    QtApplication::instance()->setOrientation(eOrientation);
+    const QSize sizeDefault = defaultSize(eOrientation);
+    const QSize sizeShort = eOrientation == Qt::Horizontal
+                                ? QSize(sizeDefault.width() - 100, sizeDefault.height())
+                                : QSize(sizeDefault.width(), sizeDefault.height() - 100);
+    m_pWindow->resize(sizeShort);
+    QCOMPARE(m_pWindow->size(), sizeShort);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+}
+
+void TestRulerSignals::construction()
+{
+    QCOMPARE(m_pRuler->objectName(), QStringLiteral("QtRuler"));
+    QCOMPARE(m_pRuler->parentWidget(), m_pWindow.get());
+    QCOMPARE(m_pRuler->cursor().shape(), Qt::SizeAllCursor);
+    QVERIFY(m_pRuler->hasMouseTracking());
+    QVERIFY(!m_pRuler->autoFillBackground());
+    QCOMPARE(m_pRuler->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(m_pRuler->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    auto *pLayout = qobject_cast<QGridLayout *>(m_pWindow->layout());
+    QVERIFY(pLayout);
+    QCOMPARE(pLayout->itemAtPosition(0, 0)->widget(), m_pRuler);
+    QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(0, 0));
+    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+    QCOMPARE(QtRulerTestAccess::image(*m_pRuler).format(), QImage::Format_RGB32);
+    QCOMPARE(m_pWindow->size(), defaultSize(Qt::Horizontal));
+}
+
+// Horizontal: height fixed at one inch, width up to the screen's; vertical
+// the mirror image. Each switch resizes to half the screen.
+void TestRulerSignals::orientationLaysOutWindow()
+{
+    QtApplication *pApp = QtApplication::instance();
+    const QSize sizeScreen = m_pWindow->screen()->geometry().size();
+    const int nDpiX = m_pRuler->logicalDpiX();
+    const int nDpiY = m_pRuler->logicalDpiY();
+
+    pApp->setOrientation(Qt::Vertical);
+    QCOMPARE(m_pWindow->size(), defaultSize(Qt::Vertical));
+    QCOMPARE(m_pWindow->minimumWidth(), nDpiX);
+    QCOMPARE(m_pWindow->maximumWidth(), nDpiX);
+    QCOMPARE(m_pWindow->maximumHeight(), sizeScreen.height());
+    QTRY_COMPARE(QtRulerTestAccess::image(*m_pRuler).size(), m_pRuler->size());
+    QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), 10);
+
+    pApp->setOrientation(Qt::Horizontal);
+    QCOMPARE(m_pWindow->size(), defaultSize(Qt::Horizontal));
+    QCOMPARE(m_pWindow->minimumHeight(), nDpiY);
+    QCOMPARE(m_pWindow->maximumHeight(), nDpiY);
+    QCOMPARE(m_pWindow->maximumWidth(), sizeScreen.width());
+    QCOMPARE(m_pWindow->minimumWidth(), nDpiX);
+}
+
+void TestRulerSignals::styleChangeRedrawsWithoutResizing_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("first background colour") << Change::Background1;
+    QTest::newRow("second background colour") << Change::Background2;
+    QTest::newRow("text colour") << Change::TextColor;
+    QTest::newRow("font") << Change::Font;
+}
+
+void TestRulerSignals::styleChangeRedrawsWithoutResizing()
+{
+    QFETCH(Change, change);
+    shortenWindow(Qt::Horizontal);
+    const QSize sizeBefore = m_pWindow->size();
+    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
+    QCoreApplication::processEvents(); // paints still due from the resize
+    PaintCounter counter;
+    m_pRuler->installEventFilter(&counter);
+
+    QtApplication *pApp = QtApplication::instance();
+    switch (change) {
+    case Change::Background1:
+        pApp->setBackground1(Qt::cyan);
+        break;
+    case Change::Background2:
+        pApp->setBackground2(Qt::magenta);
+        break;
+    case Change::TextColor:
+        pApp->setTextColor(Qt::blue);
+        break;
+    case Change::Font: {
+        QFont font = pApp->textFont();
+        font.setPointSize(font.pointSize() * 2);
+        pApp->setTextFont(font);
+        break;
+    }
+    }
+    QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before);
+    QTRY_VERIFY(counter.m_nPaints > 0);
+    QCOMPARE(m_pWindow->size(), sizeBefore);
+}
+
+void TestRulerSignals::unitChangeKeepsOrientation_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("metric");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<double>("inchReads");
+    for (Qt::Orientation eOrientation : {Qt::Horizontal, Qt::Vertical}) {
+        const char *pszName = eOrientation == Qt::Horizontal ? "horizontal" : "vertical";
+        QTest::addRow("%s hundred pixels", pszName) << eOrientation << 0 << 10 << -1.0;
+        QTest::addRow("%s inch", pszName) << eOrientation << 2 << 16 << 1.0;
+        QTest::addRow("%s unknown unit", pszName) << eOrientation << 42 << 10 << 2.54;
+    }
+}
+
+// A new unit rebuilds pattern, spacing and value function for the current
+// orientation and redraws, but neither re-orients nor resizes the window.
+void TestRulerSignals::unitChangeKeepsOrientation()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, metric);
+    QFETCH(int, ticks);
+    QFETCH(double, inchReads);
+    shortenWindow(orientation);
+    const QSize sizeBefore = m_pWindow->size();
+    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
+
+    QtApplication::instance()->setMetric(metric);
+    QCOMPARE(m_pWindow->size(), sizeBefore);
+    QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), ticks);
+    const QtRulerScale scale = scaleOf(*m_pRuler);
+    QCOMPARE(QtRulerTestAccess::spacing(*m_pRuler), scale.spacing(metric, orientation));
+    QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before || metric == 42);
+    const double rDpiAlong =
+        orientation == Qt::Horizontal ? m_pRuler->logicalDpiX() : m_pRuler->logicalDpiY();
+    const double rExpected = inchReads < 0 ? rDpiAlong / 100 : inchReads;
+    QVERIFY(qFuzzyCompare(QtRulerTestAccess::value(*m_pRuler, rDpiAlong), rExpected));
+}
+
+void TestRulerSignals::indicatorOrDirectionResetsSize_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<bool>("indicator");
+    QTest::newRow("horizontal, indicator") << Qt::Horizontal << true;
+    QTest::newRow("horizontal, direction") << Qt::Horizontal << false;
+    QTest::newRow("vertical, indicator") << Qt::Vertical << true;
+    QTest::newRow("vertical, direction") << Qt::Vertical << false;
+}
+
+void TestRulerSignals::indicatorOrDirectionResetsSize()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(bool, indicator);
+    shortenWindow(orientation);
+    QVERIFY(m_pWindow->size() != defaultSize(orientation));
+
+    QtApplication *pApp = QtApplication::instance();
+    if (indicator)
+        pApp->setIndicator(false);
+    else
+        pApp->setVerticalUp(true);
+    QCOMPARE(m_pWindow->size(), defaultSize(orientation));
+    QCOMPARE(pApp->orientation(), orientation);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+}
+
+void TestRulerSignals::resizeRedrawsImage()
+{
+    m_pWindow->resize(m_pWindow->width() - 57, m_pWindow->height());
+    QCOMPARE(m_pWindow->width(), defaultSize(Qt::Horizontal).width() - 57);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+    const QImage &image = QtRulerTestAccess::image(*m_pRuler);
+    QCOMPARE(image.size(), m_pRuler->size());
+    // The far end keeps its margin: the last tick sits 4 mm or more before it.
+    const double rMargin = scaleOf(*m_pRuler).margin(Qt::Horizontal);
+    int nLastInk = image.width() - 1;
+    while (nLastInk > 0 && !isInk(image.pixel(nLastInk, 0)))
+        --nLastInk;
+    QVERIFY(nLastInk < image.width() - rMargin);
+    QVERIFY(nLastInk > image.width() - rMargin - QtRulerTestAccess::spacing(*m_pRuler) - 1);
+}
+
+TAVIMET_TEST_MAIN(TestRulerSignals)
+#include "tst_rulersignals.moc"

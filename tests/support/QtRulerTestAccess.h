@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ruler/QtRuler.h"
+
+#include <QImage>
+#include <QPainter>
+
+// Looks inside a ruler for tests and benchmarks: the cached image, the scale
+// state and the installed painters.
+class QtRulerTestAccess
+{
+public:
+    static const QImage &image(const QtRuler &ruler) { return *ruler.m_pImage; }
+    static QPointF pointer(const QtRuler &ruler) { return ruler.m_ptPointer; }
+    static Qt::MouseButton button(const QtRuler &ruler) { return ruler.m_eButton; }
+    static const QVector<double> &ticks(const QtRuler &ruler) { return ruler.m_vTicks; }
+    static double spacing(const QtRuler &ruler) { return ruler.m_rSpacing; }
+    static double value(const QtRuler &ruler, double rDistance)
+    {
+        return ruler.m_fnValue(rDistance);
+    }
+
+    static void setPointer(QtRuler &ruler, const QPointF &ptPointer)
+    {
+        ruler.m_ptPointer = ptPointer;
+    }
+    // Runs the scale painter on a painter of the caller's choice.
+    static void paintScale(QtRuler &ruler, QPainter *pPainter) { ruler.m_fnScale(pPainter); }
+    // Redraws the cached image, as a change of colour would.
+    static void renderImage(QtRuler &ruler) { ruler.renderImage(); }
+};
