@@ -1,6 +1,7 @@
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
+#include "window/MainWindow.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 
@@ -87,6 +88,7 @@ private slots:
     void eventsReachTheWindow();
     void paintsFromTheRulerColour_data();
     void paintsFromTheRulerColour();
+    void lengthensTheRulerWindow();
 
 private:
     HostWindow *m_pHost = nullptr;
@@ -338,6 +340,35 @@ void TestBevel::paintsFromTheRulerColour()
     // Every pixel is painted by the grip itself.
     for (int x = 0; x < image.width(); ++x)
         QCOMPARE(image.pixelColor(x, image.height() / 2).alpha(), 255);
+}
+
+// In the program's window the ruler sets the limits: one inch at least, the
+// screen's width at most, and the grip changes the length only.
+void TestBevel::lengthensTheRulerWindow()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *pGrip = window.findChild<QtBevel *>(QStringLiteral("QtBevelRight"));
+    QVERIFY(pGrip);
+    QVERIFY(pGrip->isVisible());
+    QCOMPARE(pGrip->geometry().right(), window.width() - 1);
+    QCOMPARE(pGrip->height(), window.height());
+    const int nInch = window.logicalDpiX();
+    const int nScreenWidth = window.screen()->geometry().width();
+    window.resize(kStartWidth, window.height());
+    QCOMPARE(window.size(), QSize(kStartWidth, nInch));
+
+    TestPointer pointer(&window);
+    const QPoint ptStart = pGrip->mapToGlobal(pGrip->rect().center());
+    pointer.press(Qt::LeftButton, ptStart);
+    pointer.move(ptStart + QPoint(50, 20));
+    QCOMPARE(window.size(), QSize(kStartWidth + 50, nInch));
+    pointer.move(ptStart + QPoint(nScreenWidth, 0));
+    QCOMPARE(window.size(), QSize(nScreenWidth, nInch));
+    pointer.move(ptStart - QPoint(nScreenWidth, 0));
+    QCOMPARE(window.size(), QSize(nInch, nInch));
+    pointer.release(Qt::LeftButton, pointer.position());
 }
 
 TAVIMET_TEST_MAIN(TestBevel)

@@ -4,6 +4,7 @@
 #include "window/MainWindow.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -33,6 +34,15 @@ QWidget *gripOf(MainWindow &window, const char *pszName)
 void pressKey(MainWindow &window, Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
 {
     QTest::keyClick(window.windowHandle(), eKey, eModifiers);
+}
+
+// The size the ruler gives the window for each orientation: one logical inch
+// thick and half the screen long.
+QSize defaultSize(const QWidget &window, Qt::Orientation eOrientation)
+{
+    const QSize sizeScreen = window.screen()->geometry().size();
+    return eOrientation == Qt::Horizontal ? QSize(sizeScreen.width() / 2, window.logicalDpiY())
+                                          : QSize(window.logicalDpiX(), sizeScreen.height() / 2);
 }
 
 bool sameImage(const QIcon &icon1, const QIcon &icon2)
@@ -143,15 +153,14 @@ void TestCommands::trayIconSetUp()
 void TestCommands::rightClickOpensMenuAtPointer_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::newRow("ruler") << "QtRuler";
     QTest::newRow("right grip") << "QtBevelRight";
-    QTest::newRow("window") << "MainWindow";
 }
 
 void TestCommands::rightClickOpensMenuAtPointer()
 {
     QFETCH(QString, target);
-    QWidget *pTarget =
-        target == QLatin1String("MainWindow") ? m_pWindow : gripOf(*m_pWindow, qPrintable(target));
+    QWidget *pTarget = m_pWindow->findChild<QWidget *>(target);
     QVERIFY(pTarget);
     const QPoint ptClick = pTarget->mapToGlobal(QPoint(3, 10));
 
@@ -183,16 +192,22 @@ void TestCommands::toggleOrientationTwice()
     QCOMPARE(pApp->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
+    // Shortened by hand before each toggle: the toggle still gives the
+    // default size.
+    m_pWindow->resize(m_pWindow->width() - 100, m_pWindow->height());
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(pApp->orientation(), Qt::Vertical);
     QVERIFY(!pRight->isVisible());
     QVERIFY(pBottom->isVisible());
+    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Vertical));
+    m_pWindow->resize(m_pWindow->width(), m_pWindow->height() - 100);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(pApp->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
+    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Horizontal));
 }
 
 void TestCommands::shortcutsMatchExactly_data()

@@ -88,6 +88,7 @@ private slots:
     void rightClickOpensMenuAtPointer();
     void dragRightGripLengthens();
     void closeShortcutEndsProgram();
+    void toggleOrientationWithKeyboard();
     void minimizeToTrayAndBack();
     void stayOnTop_data();
     void stayOnTop();
@@ -154,6 +155,31 @@ void TestX11Window::closeShortcutEndsProgram()
     QSettings settings(session.iniFile(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("m_bStayOnTop")).toBool(), false);
+}
+
+void TestX11Window::toggleOrientationWithKeyboard()
+{
+    X11Session session;
+    QVERIFY(session.start());
+    const QRect horizontal = session.geometry();
+    const int nInch = horizontal.height();
+    X11Session::xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session.windowId()});
+
+    // A vertical ruler one inch wide and half the 1080-pixel screen high,
+    // with the grip at its bottom end.
+    keys({QStringLiteral("ctrl+o")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().size(), QSize(nInch, 540), kSlowMs);
+    const QRect vertical = session.geometry();
+    QCOMPARE(vertical.topLeft(), horizontal.topLeft());
+    const QImage image = X11Session::screenshot(vertical);
+    const int nGrip = nInch * 20 / 254;
+    QVERIFY(hasYellow(image, QRect(0, 0, nInch, vertical.height() - nGrip)));
+    QVERIFY(!hasYellow(image, QRect(0, vertical.height() - nGrip / 2, nInch, 1)));
+
+    keys({QStringLiteral("ctrl+o")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().size(), QSize(960, nInch), kSlowMs);
+    QCOMPARE(session.terminate(), 0);
 }
 
 void TestX11Window::minimizeToTrayAndBack()
