@@ -219,6 +219,8 @@ void QtRuler::updateTextAndBackground()
     m_fontLabel = pApp->textFont();
     m_fontLabel.setStyleStrategy(QFont::PreferAntialias);
     m_fontMetrics = QFontMetrics(m_fontLabel);
+    m_strValue.clear();
+    m_rectValue = QRect();
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());
@@ -287,13 +289,16 @@ void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rTh
     pPainter->restore();
 }
 
-QRectF QtRuler::valueBox(const QString &strValue, double rPosition, double rThickness) const
+QRectF QtRuler::valueBox(const QString &strValue, double rPosition, double rThickness)
 {
     const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
-    const QRect rectText = m_fontMetrics.boundingRect(strValue);
-    const double rWidth = rectText.width() + 2 * nMarginX;
-    const double rHeight = rectText.height() + 2 * nMarginY;
+    if (strValue != m_strValue) {
+        m_strValue = strValue;
+        m_rectValue = m_fontMetrics.boundingRect(strValue);
+    }
+    const double rWidth = m_rectValue.width() + 2 * nMarginX;
+    const double rHeight = m_rectValue.height() + 2 * nMarginY;
     return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,
                   rHeight);
 }

@@ -71,7 +71,7 @@ private:
     void drawLabel(QPainter *pPainter, double rStart, double rThickness);
     void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness);
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
-    QRectF valueBox(const QString &strValue, double rPosition, double rThickness) const;
+    QRectF valueBox(const QString &strValue, double rPosition, double rThickness);
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
@@ -93,4 +93,8 @@ private:
     QFont m_fontLabel;
     QFontMetrics m_fontMetrics{m_fontLabel};
     QBrush m_brushGradient;
+    // The last value text and its bounding rectangle: most pointer movements
+    // leave the text as it was.
+    QString m_strValue;
+    QRect m_rectValue;
 };
