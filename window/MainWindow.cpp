@@ -2,8 +2,13 @@
 
 #include "app/QtApplication.h"
 #include "ruler/QtRuler.h"
+#include "window/QtBevelBottom.h"
+#include "window/QtBevelRight.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
 
 MainWindow *MainWindow::s_pInstance = nullptr;
 
@@ -20,16 +25,23 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     setContextMenuPolicy(Qt::CustomContextMenu);
     setMinimumSize(logicalDpiX(), logicalDpiY());
 
-    // Tray icon and context menu go here.
-    // The ruler goes here; it sizes the window for its orientation.
+    createTrayIcon();
+    createMenu();
+    connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
+
+    // The ruler sizes the window for its orientation.
     m_pRuler = new QtRuler(this);
-    // The right grip, then the bottom grip (hidden) go here.
+
+    m_pBevelRight = new QtBevelRight(this);
+    m_pBevelBottom = new QtBevelBottom(this);
+    m_pBevelBottom->setVisible(false);
 
     auto *pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
-    // Ruler at (0, 0), right grip at (0, 1), bottom grip at (1, 0).
     pLayout->addWidget(m_pRuler, 0, 0);
+    pLayout->addWidget(m_pBevelRight, 0, 1);
+    pLayout->addWidget(m_pBevelBottom, 1, 0);
 
     QtApplication *pApp = QtApplication::instance();
     setWindowOpacity(pApp->opacity());
@@ -47,3 +59,106 @@ QSize MainWindow::minimumSizeHint() const
 {
     return QSize(logicalDpiX(), logicalDpiY());
 }
+
+void MainWindow::createTrayIcon()
+{
+    m_pSystemTrayIcon = new QSystemTrayIcon(this);
+    m_pSystemTrayIcon->setIcon(QIcon(QStringLiteral(":/Tavimet.ico")));
+    m_pSystemTrayIcon->setToolTip(QStringLiteral("Tavimet"));
+    connect(m_pSystemTrayIcon, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
+}
+
+void MainWindow::createMenu()
+{
+    QStyle *pStyle = QApplication::style();
+    m_pMenu = new QMenu(this);
+
+    QAction *pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/ruler.png")),
+                                          QStringLiteral("Minimize to tray"));
+    pAction->setShortcut(QKeySequence());
+    connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
+    m_pMenu->addSeparator();
+
+    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/orientation.png")),
+                                 QStringLiteral("Toggle orientation"));
+    pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
+    connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
+
+    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/settings.png")),
+                                 QStringLiteral("Settings..."));
+    pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
+    connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
+    m_pMenu->addSeparator();
+
+    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_FileDialogInfoView),
+                                 QStringLiteral("About..."));
+    pAction->setShortcut(QKeySequence());
+    connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
+    m_pMenu->addSeparator();
+
+    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_DialogCloseButton),
+                                 QStringLiteral("Close"));
+    pAction->setShortcut(QKeySequence(QKeySequence::Close));
+    connect(pAction, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *e)
+{
+    QWidget::keyPressEvent(e);
+    const QKeySequence pressed(int(e->key()) | int(e->modifiers()));
+    // A key without a code makes an empty sequence, which must not match the
+    // commands that have no shortcut.
+    if (pressed.isEmpty())
+        return;
+    const QList<QAction *> actions = m_pMenu->actions();
+    for (QAction *pAction : actions) {
+        if (pAction->shortcut() == pressed)
+            pAction->trigger();
+    }
+}
+
+void MainWindow::showMenu(const QPoint &pt)
+{
+    m_pMenu->exec(mapToGlobal(pt));
+}
+
+void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason eReason)
+{
+    if (eReason != QSystemTrayIcon::DoubleClick)
+        return;
+    show();
+    m_pSystemTrayIcon->hide();
+}
+
+void MainWindow::minimizeToTray()
+{
+    // Without a notification area the icon could never be clicked: minimise
+    // instead, so that the task bar brings the window back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    m_pSystemTrayIcon->show();
+    setVisible(false);
+}
+
+void MainWindow::toggleOrientation()
+{
+    QtApplication *pApp = QtApplication::instance();
+    switch (pApp->orientation()) {
+    case Qt::Horizontal:
+        pApp->setOrientation(Qt::Vertical);
+        m_pBevelBottom->setVisible(true);
+        m_pBevelRight->setVisible(false);
+        break;
+    case Qt::Vertical:
+        pApp->setOrientation(Qt::Horizontal);
+        m_pBevelBottom->setVisible(false);
+        m_pBevelRight->setVisible(true);
+        break;
+    }
+}
+
+void MainWindow::openSettings() {}
+
+void MainWindow::openAbout() {}

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 class QMenu;
-class QSystemTrayIcon;
 class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
@@ -23,7 +23,24 @@ public:
 
     QSize minimumSizeHint() const override;
 
+protected:
+    // Triggers every command whose shortcut is the pressed key with its
+    // modifiers; the commands live in the context menu only.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
+    void createTrayIcon();
+    void createMenu();
+
+    void showMenu(const QPoint &pt);
+    void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
+
+    // The commands.
+    void minimizeToTray();
+    void toggleOrientation();
+    void openSettings();
+    void openAbout();
+
     QMenu *m_pMenu = nullptr;
     QSystemTrayIcon *m_pSystemTrayIcon = nullptr;
     QtBevelBottom *m_pBevelBottom = nullptr;

@@ -65,6 +65,20 @@ inline void recordPaint(QtRuler &ruler, RecordingPaintDevice *pDevice)
     ruler.render(pDevice, QPoint(), QRegion(), QWidget::RenderFlags());
 }
 
+// The part of the main window that the ruler fills: all of it but the
+// visible resize grip.
+inline QSize rulerArea(const QWidget &window)
+{
+    QSize size = window.size();
+    const auto *pRight = window.findChild<QWidget *>(QStringLiteral("QtBevelRight"));
+    const auto *pBottom = window.findChild<QWidget *>(QStringLiteral("QtBevelBottom"));
+    if (pRight && pRight->isVisible())
+        size.rwidth() -= pRight->width();
+    if (pBottom && pBottom->isVisible())
+        size.rheight() -= pBottom->height();
+    return size;
+}
+
 // The settings every ruler test starts from.
 inline void resetSettings()
 {

@@ -319,7 +319,8 @@ void TestRulerPaint::verticalDirection()
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     pApp->setOrientation(Qt::Vertical);
-    QTRY_COMPARE(pRuler->width(), pRuler->logicalDpiX());
+    QCOMPARE(m_pWindow->width(), pRuler->logicalDpiX());
+    QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
     QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
     const int nHeight = pRuler->height();
     const QtRulerScale scale = scaleOf(*pRuler);

@@ -97,7 +97,8 @@ void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
                                 ? QSize(sizeDefault.width() - 100, sizeDefault.height())
                                 : QSize(sizeDefault.width(), sizeDefault.height() - 100);
     m_pWindow->resize(sizeShort);
-    QTRY_COMPARE(m_pRuler->size(), sizeShort);
+    QCOMPARE(m_pWindow->size(), sizeShort);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
 void TestRulerSignals::construction()
@@ -247,13 +248,14 @@ void TestRulerSignals::indicatorOrDirectionResetsSize()
         pApp->setVerticalUp(true);
     QCOMPARE(m_pWindow->size(), defaultSize(orientation));
     QCOMPARE(pApp->orientation(), orientation);
-    QTRY_COMPARE(m_pRuler->size(), defaultSize(orientation));
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
 void TestRulerSignals::resizeRedrawsImage()
 {
     m_pWindow->resize(m_pWindow->width() - 57, m_pWindow->height());
-    QTRY_COMPARE(m_pRuler->width(), defaultSize(Qt::Horizontal).width() - 57);
+    QCOMPARE(m_pWindow->width(), defaultSize(Qt::Horizontal).width() - 57);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     const QImage &image = QtRulerTestAccess::image(*m_pRuler);
     QCOMPARE(image.size(), m_pRuler->size());
     // The far end keeps its margin: the last tick sits 4 mm or more before it.

@@ -66,8 +66,11 @@ void TestX11Ruler::sizeAndTicksOnScreen()
     const QRect rectWindow = session.geometry();
     QCOMPARE(rectWindow.size(), QSize(960, m_nDpi));
 
+    // The right grip, two millimetres wide, ends the window; the ruler fills
+    // the rest.
+    const int nRulerWidth = rectWindow.width() - m_nDpi * 20 / 254;
     const QtRulerScale scale(m_nDpi, m_nDpi);
-    const QSet<int> setColumns = tickColumns(m_nDpi, rectWindow.width());
+    const QSet<int> setColumns = tickColumns(m_nDpi, nRulerWidth);
     QVERIFY(setColumns.size() > 150);
 
     // The first paint may reach the screen a moment after the window maps.
@@ -79,7 +82,7 @@ void TestX11Ruler::sizeAndTicksOnScreen()
     QTRY_VERIFY(zeroTickShows());
     for (int nY : {0, rectWindow.height() - 1}) {
         // Column 0 holds the indicator until the pointer comes over the ruler.
-        for (int nX = 1; nX < image.width(); ++nX)
+        for (int nX = 1; nX < nRulerWidth; ++nX)
             QVERIFY2(isInk(image.pixel(nX, nY)) == setColumns.contains(nX),
                      qPrintable(QStringLiteral("column %1, row %2").arg(nX).arg(nY)));
     }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <csignal>
@@ -132,6 +133,25 @@ QImage X11Session::screenshot(const QRect &rect)
     process.start(QStringLiteral("import"), arguments);
     process.waitForFinished(kHelperTimeoutMs);
     return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
+bool X11Session::isViewable(const QString &windowId)
+{
+    return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId})
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+QStringList X11Session::stackingOrder()
+{
+    const QString output =
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList ids;
+    const QRegularExpression hexId(QStringLiteral("0x[0-9a-fA-F]+"));
+    QRegularExpressionMatchIterator it = hexId.globalMatch(output);
+    while (it.hasNext())
+        ids << QString::number(it.next().captured(0).toULongLong(nullptr, 16));
+    return ids;
 }
 
 QString X11Session::run(const QString &program, const QStringList &arguments, int *pExitCode)

@@ -42,6 +42,11 @@ public:
 
     // The whole screen, or only the given region of it (quicker).
     static QImage screenshot(const QRect &rect = QRect());
+    // True while the window is mapped and all its ancestors are too.
+    static bool isViewable(const QString &windowId);
+    // The window manager's client windows, bottom-most first, as decimal ids
+    // (the form xdotool prints).
+    static QStringList stackingOrder();
     // Runs a helper program (xdotool, xprop, ...) and returns its output.
     static QString run(const QString &program, const QStringList &arguments,
                        int *pExitCode = nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+class QRectF;
+
+// Draws the program's pictures: the ruler in its default yellow, the commands'
+// menu icons, the font button's icon and the toolkit's logo. Every picture is
+// built from shapes alone, so it comes out the same on any machine.
+class IconPainter
+{
+public:
+    static QImage trayIcon();        // 130 x 64
+    static QImage rulerIcon();       // 106 x 28
+    static QImage orientationIcon(); // 64 x 64
+    static QImage settingsIcon();    // 64 x 64
+    static QImage fontIcon();        // 64 x 64
+    static QImage toolkitLogo();     // 600 x 600
+    static QImage desktopIcon();     // 128 x 128
+
+private:
+    static QImage blankImage(int nWidth, int nHeight);
+    // A horizontal ruler filling rect: body, outline and ticks along both long
+    // edges, one tick every rTickStep pixels.
+    static void drawRuler(QPainter &painter, const QRectF &rect, qreal rTickStep);
+    static void drawRulerBody(QPainter &painter, const QRectF &rect);
+    static void drawRulerTicks(QPainter &painter, const QRectF &rect, qreal rTickStep);
+    static void drawIndicator(QPainter &painter, const QRectF &rect, qreal rX);
+    static void drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
+    static void drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
+    static void drawLetterA(QPainter &painter, const QRectF &rect);
+    static void drawToolkitShape(QPainter &painter, const QRectF &rect);
+    static void drawToolkitLetters(QPainter &painter, const QRectF &rect);
+};

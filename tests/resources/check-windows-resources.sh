@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Compiles the Windows resource script with the mingw-w64 resource compiler and
+# checks what it holds: the icon group, the version block and no manifest.
+# Exits 77 (skipped) when the resource compiler is not installed.
+#   check-windows-resources.sh RESOURCES_DIR
+set -euo pipefail
+resources=$1
+windres=x86_64-w64-mingw32-windres
+if ! command -v "$windres" >/dev/null; then
+    echo "SKIP: $windres is not installed"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O res -o "$work/Tavimet.res"
+"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O coff -o "$work/Tavimet.o"
+"$windres" -i "$work/Tavimet.res" -J res -O rc >"$work/decompiled.rc"
+
+status=0
+expect() {
+    if ! grep -qF -- "$1" "$work/decompiled.rc"; then
+        echo "FAIL: the compiled resources lack: $1"
+        status=1
+    fi
+}
+# One icon in the group, 130 x 64 (octal 202 and 100), 32 bits per pixel.
+expect '"IDI_ICON1" 14 /* RT_GROUP_ICON */'
+expect '"\202\100\000\000", 1, 32,'
+expect 'VALUE "FileVersion", "0.0.0.0"'
+expect 'VALUE "ProductVersion", "0.0.0.0"'
+expect 'VALUE "OriginalFilename", "Tavimet.exe"'
+expect 'VALUE "ProductName", "Tavimet"'
+expect 'BLOCK "040904B0"'
+expect 'VALUE "Translation", 0x409, 1200'
+# Every other string of the version block is empty.
+others=$(grep -F 'VALUE "' "$work/decompiled.rc" | grep -vE '"(FileVersion|ProductVersion|OriginalFilename|ProductName|Translation)"' | grep -vF '""' || true)
+if [ -n "$others" ]; then
+    echo "FAIL: strings that should be empty: $others"
+    status=1
+fi
+if grep -q 'RT_MANIFEST' "$work/decompiled.rc"; then
+    echo "FAIL: the resources declare a manifest"
+    status=1
+fi
+# The icon group holds exactly the icon file's image.
+if ! grep -q '^1 3 /\* RT_ICON \*/' "$work/decompiled.rc"; then
+    echo "FAIL: no icon image"
+    status=1
+fi
+[ "$status" = 0 ] && echo "PASS: Tavimet.rc compiles with $windres and holds the icon and version"
+exit $status

@@ -1,0 +1,313 @@
+#include "support/TestPointer.h"
+#include "support/TestSupport.h"
+
+#include "window/MainWindow.h"
+
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(QSystemTrayIcon::ActivationReason)
+
+namespace {
+
+constexpr int kExitWatchdogMs = 10000;
+
+QMenu *menuOf(MainWindow &window)
+{
+    return window.findChild<QMenu *>();
+}
+
+QSystemTrayIcon *trayIconOf(MainWindow &window)
+{
+    return window.findChild<QSystemTrayIcon *>();
+}
+
+QWidget *gripOf(MainWindow &window, const char *pszName)
+{
+    return window.findChild<QWidget *>(QLatin1String(pszName));
+}
+
+// Presses a key as the keyboard would, through the window system layer.
+void pressKey(MainWindow &window, Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
+{
+    QTest::keyClick(window.windowHandle(), eKey, eModifiers);
+}
+
+// The size the ruler gives the window for each orientation: one logical inch
+// thick and half the screen long.
+QSize defaultSize(const QWidget &window, Qt::Orientation eOrientation)
+{
+    const QSize sizeScreen = window.screen()->geometry().size();
+    return eOrientation == Qt::Horizontal ? QSize(sizeScreen.width() / 2, window.logicalDpiY())
+                                          : QSize(window.logicalDpiX(), sizeScreen.height() / 2);
+}
+
+bool sameImage(const QIcon &icon1, const QIcon &icon2)
+{
+    const QSize size(32, 32);
+    return icon1.pixmap(size).toImage() == icon2.pixmap(size).toImage();
+}
+
+} // namespace
+
+// The commands: the context menu, its shortcuts and the tray icon.
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuEntries_data();
+    void menuEntries();
+    void trayIconSetUp();
+    void rightClickOpensMenuAtPointer_data();
+    void rightClickOpensMenuAtPointer();
+    void toggleOrientationTwice();
+    void shortcutsMatchExactly_data();
+    void shortcutsMatchExactly();
+    void closeShortcutEndsEventLoop();
+    void minimizeWithoutNotificationArea();
+    void trayActivation_data();
+    void trayActivation();
+
+private:
+    MainWindow *m_pWindow = nullptr;
+};
+
+void TestCommands::init()
+{
+    m_pWindow = new MainWindow;
+    m_pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+}
+
+void TestCommands::cleanup()
+{
+    delete m_pWindow;
+    m_pWindow = nullptr;
+    QtApplication::instance()->setOrientation(Qt::Horizontal);
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestCommands::menuEntries_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QStyle *pStyle = QApplication::style();
+    QTest::newRow("minimize") << 0 << "Minimize to tray" << QIcon(":/icon/ruler.png")
+                              << QKeySequence();
+    QTest::newRow("orientation") << 2 << "Toggle orientation" << QIcon(":/icon/orientation.png")
+                                 << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("settings") << 3 << "Settings..." << QIcon(":/icon/settings.png")
+                              << QKeySequence(QKeySequence::Preferences);
+    QTest::newRow("about") << 5 << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
+                           << QKeySequence();
+    QTest::newRow("close") << 7 << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
+                           << QKeySequence::keyBindings(QKeySequence::Close).value(0);
+}
+
+void TestCommands::menuEntries()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QIcon, icon);
+    QFETCH(QKeySequence, shortcut);
+
+    QMenu *pMenu = menuOf(*m_pWindow);
+    QVERIFY(pMenu);
+    const QList<QAction *> actions = pMenu->actions();
+    QCOMPARE(actions.size(), 8);
+    // Separators after the first, the third and the fourth command.
+    QStringList kinds;
+    for (QAction *pAction : actions)
+        kinds << (pAction->isSeparator() ? QStringLiteral("-") : QStringLiteral("a"));
+    QCOMPARE(kinds.join(QString()), QStringLiteral("a-aa-a-a"));
+
+    QAction *pAction = actions.at(index);
+    QCOMPARE(pAction->text(), text);
+    QVERIFY(!pAction->icon().isNull());
+    QVERIFY(sameImage(pAction->icon(), icon));
+    QCOMPARE(pAction->shortcut(), shortcut);
+    // The menu owns its commands; the window does not carry them.
+    QCOMPARE(pAction->parent(), pMenu);
+    QVERIFY(!m_pWindow->actions().contains(pAction));
+}
+
+void TestCommands::trayIconSetUp()
+{
+    QSystemTrayIcon *pTray = trayIconOf(*m_pWindow);
+    QVERIFY(pTray);
+    QCOMPARE(pTray->toolTip(), QStringLiteral("Tavimet"));
+    QCOMPARE(pTray->icon().availableSizes(), QList<QSize>{QSize(130, 64)});
+    QVERIFY(!pTray->contextMenu());
+    QVERIFY(!pTray->isVisible());
+}
+
+void TestCommands::rightClickOpensMenuAtPointer_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("ruler") << "QtRuler";
+    QTest::newRow("right grip") << "QtBevelRight";
+}
+
+void TestCommands::rightClickOpensMenuAtPointer()
+{
+    QFETCH(QString, target);
+    QWidget *pTarget = m_pWindow->findChild<QWidget *>(target);
+    QVERIFY(pTarget);
+    const QPoint ptClick = pTarget->mapToGlobal(QPoint(3, 10));
+
+    QPoint ptMenu;
+    bool bSeen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *pMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        ptMenu = pMenu->pos();
+        bSeen = true;
+        pMenu->close();
+    });
+    poll.start(10);
+    TestPointer pointer(m_pWindow);
+    pointer.press(Qt::RightButton, ptClick);
+    pointer.release(Qt::RightButton, ptClick);
+    QTRY_VERIFY(bSeen);
+    QCOMPARE(ptMenu, ptClick);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestCommands::toggleOrientationTwice()
+{
+    QtApplication *pApp = QtApplication::instance();
+    QWidget *pRight = gripOf(*m_pWindow, "QtBevelRight");
+    QWidget *pBottom = gripOf(*m_pWindow, "QtBevelBottom");
+    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QVERIFY(pRight->isVisible());
+    QVERIFY(!pBottom->isVisible());
+    // Shortened by hand before each toggle: the toggle still gives the
+    // default size.
+    m_pWindow->resize(m_pWindow->width() - 100, m_pWindow->height());
+
+    pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(pApp->orientation(), Qt::Vertical);
+    QVERIFY(!pRight->isVisible());
+    QVERIFY(pBottom->isVisible());
+    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Vertical));
+    m_pWindow->resize(m_pWindow->width(), m_pWindow->height() - 100);
+
+    pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QVERIFY(pRight->isVisible());
+    QVERIFY(!pBottom->isVisible());
+    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Horizontal));
+}
+
+void TestCommands::shortcutsMatchExactly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+Ctrl+O") << int(Qt::Key_O) << int(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("Alt+Ctrl+O") << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ControlModifier);
+    QTest::newRow("O") << int(Qt::Key_O) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier);
+    // Where the platform has a second Close binding (Ctrl+W after Ctrl+F4 on
+    // Windows), only the first one counts.
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (closeKeys.size() > 1) {
+        QTest::newRow("second Close binding") << int(closeKeys.at(1)[0] & ~Qt::KeyboardModifierMask)
+                                              << int(closeKeys.at(1)[0] & Qt::KeyboardModifierMask);
+    }
+}
+
+void TestCommands::shortcutsMatchExactly()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QSize size = m_pWindow->size();
+    pressKey(*m_pWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QtApplication::instance()->orientation(), Qt::Horizontal);
+    QVERIFY(m_pWindow->isVisible());
+    QVERIFY(!m_pWindow->isMinimized());
+    QCOMPARE(m_pWindow->size(), size);
+
+    // A key press without a key code makes an empty sequence; it must not
+    // run the commands that have no shortcut.
+    QKeyEvent noCode(QEvent::KeyPress, 0, Qt::NoModifier);
+    QApplication::sendEvent(m_pWindow, &noCode);
+    QVERIFY(m_pWindow->isVisible());
+    QVERIFY(!m_pWindow->isMinimized());
+}
+
+void TestCommands::closeShortcutEndsEventLoop()
+{
+    const QKeySequence close = QKeySequence::keyBindings(QKeySequence::Close).value(0);
+    QVERIFY(!close.isEmpty());
+    const Qt::Key eKey = Qt::Key(close[0] & ~Qt::KeyboardModifierMask);
+    const auto eModifiers = Qt::KeyboardModifiers(close[0] & Qt::KeyboardModifierMask);
+
+    QTimer::singleShot(0, m_pWindow,
+                       [this, eKey, eModifiers]() { pressKey(*m_pWindow, eKey, eModifiers); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, []() { QCoreApplication::exit(1); });
+    watchdog.start(kExitWatchdogMs);
+    QCOMPARE(QApplication::exec(), 0);
+    watchdog.stop();
+    QVERIFY(!m_pWindow->isVisible());
+}
+
+void TestCommands::minimizeWithoutNotificationArea()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("this platform has a notification area");
+    QAction *pMinimize = menuOf(*m_pWindow)->actions().value(0);
+    QVERIFY(pMinimize);
+    pMinimize->trigger();
+    // Still reachable: minimised, not hidden, and no icon that nobody sees.
+    QVERIFY(m_pWindow->isMinimized());
+    QVERIFY(m_pWindow->isVisible());
+    QVERIFY(!trayIconOf(*m_pWindow)->isVisible());
+}
+
+void TestCommands::trayActivation_data()
+{
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<bool>("restores");
+    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << true;
+    QTest::newRow("single click") << QSystemTrayIcon::Trigger << false;
+    QTest::newRow("context") << QSystemTrayIcon::Context << false;
+    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << false;
+    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << false;
+}
+
+void TestCommands::trayActivation()
+{
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(bool, restores);
+
+    // In the tray: the window hidden, the icon shown.
+    QSystemTrayIcon *pTray = trayIconOf(*m_pWindow);
+    const QRect geometry(QPoint(40, 30), QSize(300, m_pWindow->height()));
+    m_pWindow->setGeometry(geometry);
+    m_pWindow->hide();
+    pTray->show();
+
+    emit pTray->activated(reason);
+    QCOMPARE(m_pWindow->isVisible(), restores);
+    QCOMPARE(pTray->isVisible(), !restores);
+    if (restores) {
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+        QCOMPARE(m_pWindow->geometry(), geometry);
+    }
+}
+
+TAVIMET_TEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "window/QtBevel.h"
+
+// The grip along the window's bottom edge: dragging it changes the height.
+class QtBevelBottom : public QtBevel
+{
+    Q_OBJECT
+
+public:
+    explicit QtBevelBottom(QWidget *parent);
+    ~QtBevelBottom() override;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+};
