@@ -1,6 +1,8 @@
 #include "window/MainWindow.h"
 
 #include "app/QtApplication.h"
+#include "dialogs/QtDialogAbout.h"
+#include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
@@ -159,6 +161,20 @@ void MainWindow::toggleOrientation()
     }
 }
 
-void MainWindow::openSettings() {}
+// A fresh dialog for each opening, so it starts from the current settings.
+// Changing a window flag hides the window, so it is shown again.
+void MainWindow::openSettings()
+{
+    auto *pDialog = new QtDialogSettings(m_pRuler);
+    pDialog->exec();
+    setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
+    show();
+    delete pDialog;
+}
 
-void MainWindow::openAbout() {}
+void MainWindow::openAbout()
+{
+    auto *pDialog = new QtDialogAbout(this);
+    pDialog->exec();
+    delete pDialog;
+}

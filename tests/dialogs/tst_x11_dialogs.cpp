@@ -1,0 +1,142 @@
+#include "support/X11Session.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+// The built program under a window manager, driven as a person would: the
+// context menu opens the settings and About dialogs, the settings act on the
+// ruler window while the dialog is open, and stay-on-top follows its closing.
+class TestX11Dialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsActLive();
+    void aboutOpensAndCloses();
+
+private:
+    // Opens the context menu over the ruler and chooses its n-th entry.
+    static void chooseMenuEntry(X11Session &session, int nEntry);
+    // The program's visible window that is not the ruler window, once shown.
+    static QString waitForDialog(X11Session &session);
+};
+
+namespace {
+
+// The menu's entries, separators not counted.
+constexpr int kSettingsEntry = 3;
+constexpr int kAboutEntry = 4;
+// Focus order in the settings dialog: three colours, font, unit, opacity,
+// indicator, stay on top.
+constexpr int kTabsToSlider = 5;
+constexpr int kTabsSliderToStayOnTop = 2;
+constexpr int kMenuTimeoutMs = 10000;
+
+QString property(const QString &strWindow, const QString &strName)
+{
+    return X11Session::run(QStringLiteral("xprop"), {QStringLiteral("-id"), strWindow, strName});
+}
+
+double opacityOf(const QString &strWindow)
+{
+    const QRegularExpression value(QStringLiteral("= (\\d+)"));
+    const QRegularExpressionMatch match =
+        value.match(property(strWindow, QStringLiteral("_NET_WM_WINDOW_OPACITY")));
+    return match.hasMatch() ? match.captured(1).toDouble() / 0xffffffffu : -1.0;
+}
+
+bool isAbove(const QString &strWindow)
+{
+    return property(strWindow, QStringLiteral("_NET_WM_STATE"))
+        .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+void keys(const QStringList &listKeys)
+{
+    X11Session::xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+        listKeys);
+}
+
+QStringList repeated(const QString &strKey, int nTimes)
+{
+    QStringList listKeys;
+    for (int i = 0; i < nTimes; ++i)
+        listKeys.append(strKey);
+    return listKeys;
+}
+
+} // namespace
+
+void TestX11Dialogs::chooseMenuEntry(X11Session &session, int nEntry)
+{
+    const int nWindows = session.visibleWindows().size();
+    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         session.windowId(), QStringLiteral("200"), QStringLiteral("40"),
+                         QStringLiteral("click"), QStringLiteral("3")});
+    QTRY_VERIFY_WITH_TIMEOUT(session.visibleWindows().size() > nWindows, kMenuTimeoutMs);
+    keys(repeated(QStringLiteral("Down"), nEntry) << QStringLiteral("Return"));
+}
+
+QString TestX11Dialogs::waitForDialog(X11Session &session)
+{
+    QString strDialog;
+    const auto findDialog = [&] {
+        const QStringList listWindows = session.visibleWindows();
+        strDialog = listWindows.size() == 2 && listWindows.last() != session.windowId()
+                        ? listWindows.last()
+                        : QString();
+        return !strDialog.isEmpty() && session.windowGeometry(strDialog).height() > 100;
+    };
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(findDialog(), kMenuTimeoutMs); }();
+    return strDialog;
+}
+
+void TestX11Dialogs::settingsActLive()
+{
+    X11Session session;
+    QVERIFY(session.start());
+    const QString strRuler = session.windowId();
+    QVERIFY(qAbs(opacityOf(strRuler) - 0.8) <= 1.0 / 255);
+    QVERIFY(!isAbove(strRuler));
+
+    chooseMenuEntry(session, kSettingsEntry);
+    const QString strDialog = waitForDialog(session);
+    QVERIFY(!strDialog.isEmpty());
+
+    // One page down on the slider: 80 becomes 70, on the ruler at once.
+    keys(repeated(QStringLiteral("Tab"), kTabsToSlider) << QStringLiteral("Next"));
+    QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.7) <= 1.0 / 255);
+    keys({QStringLiteral("Left")});
+    QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.69) <= 1.0 / 255);
+    QVERIFY(session.visibleWindows().contains(strDialog));
+
+    // Stay on top waits for the dialog to close. Back on the slider, one
+    // more step shows that the tick has been handled.
+    keys(repeated(QStringLiteral("Tab"), kTabsSliderToStayOnTop)
+         << QStringLiteral("space") << repeated(QStringLiteral("shift+Tab"), kTabsSliderToStayOnTop)
+         << QStringLiteral("Left"));
+    QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.68) <= 1.0 / 255);
+    QVERIFY(!isAbove(strRuler));
+    keys({QStringLiteral("Escape")});
+    QTRY_COMPARE(session.visibleWindows().size(), 1);
+    const QString strShown = session.visibleWindows().constFirst();
+    QTRY_VERIFY(isAbove(strShown));
+    QVERIFY(qAbs(opacityOf(strShown) - 0.68) <= 1.0 / 255);
+    QCOMPARE(session.terminate(), 0);
+}
+
+void TestX11Dialogs::aboutOpensAndCloses()
+{
+    X11Session session;
+    QVERIFY(session.start());
+    chooseMenuEntry(session, kAboutEntry);
+    const QString strDialog = waitForDialog(session);
+    QVERIFY(!strDialog.isEmpty());
+    keys({QStringLiteral("Escape")});
+    QTRY_COMPARE(session.visibleWindows(), QStringList{session.windowId()});
+    QCOMPARE(session.terminate(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestX11Dialogs)
+#include "tst_x11_dialogs.moc"
