@@ -11,6 +11,8 @@ OUT=$ROOT/docs/screenshots
 take_shots() {
     shot_ruler
     shot_ruler_inch
+    shot_settings
+    shot_about
 }
 
 # The ruler as it first appears (centimetres, default colours), with the
@@ -28,6 +30,24 @@ shot_ruler_inch() {
     start_program
     point_at 300 48
     save_window "$OUT/ruler-inch.png"
+    stop_program
+}
+
+# The settings dialog, opened from the context menu with the default settings.
+shot_settings() {
+    start_program
+    open_dialog 3
+    save_window "$OUT/settings.png" "$DIALOG"
+    stop_program
+}
+
+# The About dialog, opened from the context menu. The machine identifier is
+# blurred: it names the machine the shot was taken on.
+shot_about() {
+    start_program
+    open_dialog 4
+    save_window "$OUT/about.png" "$DIALOG"
+    blur_region "$OUT/about.png" 250x18+128+61
     stop_program
 }
 
@@ -53,10 +73,43 @@ point_at() {
     xdotool sleep 0.3
 }
 
-# Saves the region of the program's window as a PNG.
+# Opens the context menu over the ruler, chooses its n-th entry (separators
+# not counted) and waits for the dialog it opens; its window is in DIALOG.
+open_dialog() {
+    local menu
+    xdotool mousemove --window "$WINDOW" 200 40 click 3
+    menu=$(wait_for_window "$WINDOW")
+    for _ in $(seq 1 "$1"); do xdotool key Down; done
+    xdotool key Return
+    DIALOG=$(wait_for_window "$WINDOW" "$menu")
+    xdotool sleep 0.5
+}
+
+# Prints the program's first visible window that is none of the given ones.
+wait_for_window() {
+    local window
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" |
+            grep -vxF "$(printf '%s\n' "$@")" | head -n1 || true)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        xdotool sleep 0.1
+    done
+    echo "no new window appeared" >&2
+    return 1
+}
+
+# Blurs a region (WxH+X+Y) of a saved picture beyond reading.
+blur_region() {
+    mogrify -region "$2" -blur 0x6 "$1"
+}
+
+# Saves the region of the program's window (or of the given window) as a PNG.
 save_window() {
     local geometry x y width height
-    geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+    geometry=$(xdotool getwindowgeometry --shell "${2:-$WINDOW}")
     x=$(sed -n 's/^X=//p' <<<"$geometry")
     y=$(sed -n 's/^Y=//p' <<<"$geometry")
     width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")

@@ -19,6 +19,7 @@ check() {
 check -x "$prefix/bin/Tavimet"
 check -s "$prefix/share/applications/tavimet.desktop"
 check -s "$prefix/share/icons/hicolor/128x128/apps/tavimet.png"
+check -s "$prefix/share/doc/Tavimet/README.md"
 if [ "$status" = 0 ]; then
     grep -qx 'Icon=tavimet' "$prefix/share/applications/tavimet.desktop" || { echo "FAIL: icon name"; status=1; }
     grep -qx 'Exec=Tavimet' "$prefix/share/applications/tavimet.desktop" || { echo "FAIL: command"; status=1; }
