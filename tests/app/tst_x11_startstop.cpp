@@ -5,17 +5,28 @@
 #include <QtTest>
 
 // The built program, started for real: it maps a frameless window, and a
-// request to stop (SIGTERM) ends it cleanly with its settings saved.
+// request to stop (SIGTERM, SIGINT, SIGHUP) ends it cleanly with its settings
+// saved.
 class TestX11StartStop : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void startsAndStopsCleanly_data();
     void startsAndStopsCleanly();
 };
 
+void TestX11StartStop::startsAndStopsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
 void TestX11StartStop::startsAndStopsCleanly()
 {
+    QFETCH(int, signal);
     X11Session session;
     QVERIFY(session.isValid());
     QVERIFY(session.writeSettings("[General]\nm_eMetric=2\nm_rOpacity=0.5\nkeep=me\n"));
@@ -37,7 +48,7 @@ void TestX11StartStop::startsAndStopsCleanly()
     QVERIFY(qAbs(match.captured(1).toDouble() / 0xffffffffu - 0.5) <= 1.0 / 255);
     QCOMPARE(session.geometry().height(), 96);
 
-    QCOMPARE(session.terminate(), 0);
+    QCOMPARE(session.terminate(signal), 0);
     QSettings settings(session.iniFile(), QSettings::IniFormat);
     QCOMPARE(settings.allKeys().size(), 10);
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);

@@ -102,11 +102,11 @@ QRect X11Session::windowGeometry(const QString &windowId) const
                  values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
-int X11Session::terminate()
+int X11Session::terminate(int nSignal)
 {
     if (m_process.state() == QProcess::NotRunning)
         return -1;
-    ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+    ::kill(static_cast<pid_t>(m_process.processId()), nSignal);
     return waitForExit(kStartTimeoutMs);
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 // Runs the built program for real under the test's X server: a copy of the
 // executable in a fresh directory (so it has a settings file of its own),
 // found on screen with xdotool and looked at with screenshots.
@@ -34,9 +36,9 @@ public:
     QRect windowGeometry(const QString &windowId) const;
     QRect geometry() const { return windowGeometry(m_strWindowId); }
 
-    // Sends SIGTERM and waits for the program to end; returns its exit code,
-    // or -1 when it did not end normally.
-    int terminate();
+    // Sends a signal (SIGTERM unless given) and waits for the program to end;
+    // returns its exit code, or -1 when it did not end normally.
+    int terminate(int nSignal = SIGTERM);
     // Waits for the program to end by itself; returns its exit code or -1.
     int waitForExit(int msecs);
 
