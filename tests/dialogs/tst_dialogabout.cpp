@@ -200,6 +200,7 @@ void TestDialogAbout::toolkitButtonOpensToolkitAbout()
     TestSupport::onNextModal([&](QWidget *pModal) {
         QPushButton *pToolkit = toolkitButton(qobject_cast<QDialog *>(pModal));
         QVERIFY(pToolkit);
+        QVERIFY(!pToolkit->icon().pixmap(QSize(16, 16)).isNull());
         TestSupport::onNextModal(
             [&](QWidget *pBox) {
                 if (qobject_cast<QMessageBox *>(pBox))

@@ -270,6 +270,7 @@ void TestPickerButtons::fontButtonShowsOnlyIcon()
     QTest::mouseClick(picker.pButton, Qt::LeftButton);
     QCOMPARE(picker.pSpy->count(), 1);
     QVERIFY(picker.pButton->text().isEmpty());
+    QVERIFY(!picker.pButton->icon().pixmap(QSize(16, 16)).isNull());
     QCOMPARE(picker.pButton->font(), QApplication::font());
 }
 
