@@ -43,12 +43,16 @@ private:
     // A ruler of the size of the current row, in a host window of its own.
     void makeRuler();
     void repaintOnce();
+    void paintOnce();
+    void paintWithoutIndicatorOnce();
     void copyOnce();
 
     std::unique_ptr<QWidget> m_pHost;
     QtRuler *m_pRuler = nullptr;
     QImage m_imageTarget;
     int m_nStep = 0;
+    QElapsedTimer m_timer;
+    qint64 m_nElapsed = 0;
 };
 
 void BenchRuler::sizes()
@@ -89,7 +93,25 @@ void BenchRuler::repaintOnce()
     const int nStep = m_nStep++;
     QtRulerTestAccess::setPointer(*m_pRuler,
                                   QPointF(nStep % size.width() + 0.5, nStep % size.height() + 0.5));
+    paintOnce();
+}
+
+// One paint of the ruler, dispatched as a paint event.
+void BenchRuler::paintOnce()
+{
     m_pRuler->render(&m_imageTarget, QPoint(), QRegion(), QWidget::RenderFlags());
+}
+
+// The same paint with the indicator switched off: the ruler copies its image
+// alone, but through the widget's paint dispatch (paint event, redirected
+// painter), which a bare copy does not pay. Only the paint is timed.
+void BenchRuler::paintWithoutIndicatorOnce()
+{
+    auto fnIndicator = QtRulerTestAccess::swapIndicatorPainter(*m_pRuler, [](QPainter *) {});
+    m_timer.start();
+    paintOnce();
+    m_nElapsed = m_timer.nsecsElapsed();
+    QtRulerTestAccess::swapIndicatorPainter(*m_pRuler, std::move(fnIndicator));
 }
 
 void BenchRuler::copyOnce()
@@ -128,18 +150,23 @@ void BenchRuler::renderImage()
 }
 
 // Repaint and bare copy measured in turn, sample by sample, so that both see
-// the same machine load; the medians give the ratio.
+// the same machine load; the medians give the ratio. The paint without the
+// indicator shows how much of the difference is the paint dispatch rather
+// than the indicator.
 void BenchRuler::ratios()
 {
     makeRuler();
     std::vector<qint64> vRepaint;
     std::vector<qint64> vCopy;
+    std::vector<qint64> vPlain;
     std::vector<qint64> vRender;
     QElapsedTimer timer;
     for (int i = 0; i < kSamples; ++i) {
         timer.start();
         copyOnce();
         vCopy.push_back(timer.nsecsElapsed());
+        paintWithoutIndicatorOnce();
+        vPlain.push_back(m_nElapsed);
         timer.start();
         repaintOnce();
         vRepaint.push_back(timer.nsecsElapsed());
@@ -155,13 +182,17 @@ void BenchRuler::ratios()
     };
     const double rRepaint = median(vRepaint);
     const double rCopy = median(vCopy);
+    const double rPlain = median(vPlain);
     const double rRender = median(vRender);
     qInfo().noquote() << QStringLiteral("%1: repaint %2 us, bare copy %3 us, repaint/copy %4; "
-                                        "renderImage %5 us (%6 repaints)")
+                                        "paint without indicator %5 us, repaint/that %6; "
+                                        "renderImage %7 us (%8 repaints)")
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .arg(rRepaint, 0, 'f', 1)
                              .arg(rCopy, 0, 'f', 1)
                              .arg(rRepaint / rCopy, 0, 'f', 2)
+                             .arg(rPlain, 0, 'f', 1)
+                             .arg(rRepaint / rPlain, 0, 'f', 2)
                              .arg(rRender, 0, 'f', 1)
                              .arg(rRender / rRepaint, 0, 'f', 1);
 }

@@ -54,6 +54,8 @@ QtRuler::QtRuler(QWidget *parent)
     setCursor(Qt::SizeAllCursor);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The laid-out value text keeps its shaped glyphs from paint to paint.
+    m_layoutValue.setCacheEnabled(true);
 
     QtApplication *pApp = QtApplication::instance();
     connect(pApp, &QtApplication::changed, this, [this] {
@@ -219,8 +221,11 @@ void QtRuler::updateTextAndBackground()
     m_fontLabel = pApp->textFont();
     m_fontLabel.setStyleStrategy(QFont::PreferAntialias);
     m_fontMetrics = QFontMetrics(m_fontLabel);
+    // The value text is laid out in the font the paint's painter uses, the
+    // label font resolved for the widget.
+    m_layoutValue.setFont(QFont(m_fontLabel, this));
+    // A value text is never empty: the next one is measured and laid out afresh.
     m_strValue.clear();
-    m_rectValue = QRect();
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());
@@ -274,10 +279,10 @@ void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition,
 {
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    const QString strValue = valueText(m_fnValue(rPosition - rStart));
-    const QRectF rectBox = valueBox(strValue, rPosition, rThickness);
-    qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
-    pPainter->drawText(rectBox, Qt::AlignCenter, strValue);
+    setValueText(valueText(m_fnValue(rPosition - rStart)));
+    const QRectF rectBox = valueBox(rPosition, rThickness);
+    drawValueBox(pPainter, rectBox);
+    drawValueText(pPainter, rectBox);
 }
 
 void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
@@ -289,14 +294,38 @@ void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rTh
     pPainter->restore();
 }
 
-QRectF QtRuler::valueBox(const QString &strValue, double rPosition, double rThickness)
+void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
+{
+    qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
+}
+
+// Centred in the box as Qt::AlignCenter centres one line: by its advance
+// across and by its ascent plus descent up and down.
+void QtRuler::drawValueText(QPainter *pPainter, const QRectF &rectBox)
+{
+    const QTextLine line = m_layoutValue.lineAt(0);
+    const double rHeight = line.ascent() + line.descent();
+    const QPointF ptTopLeft(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
+                            rectBox.y() + (rectBox.height() - rHeight) * kHalf);
+    m_layoutValue.draw(pPainter, ptTopLeft);
+}
+
+void QtRuler::setValueText(const QString &strValue)
+{
+    if (strValue == m_strValue)
+        return;
+    m_strValue = strValue;
+    m_rectValue = m_fontMetrics.boundingRect(strValue);
+    m_layoutValue.setText(strValue);
+    m_layoutValue.beginLayout();
+    m_layoutValue.createLine();
+    m_layoutValue.endLayout();
+}
+
+QRectF QtRuler::valueBox(double rPosition, double rThickness) const
 {
     const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
-    if (strValue != m_strValue) {
-        m_strValue = strValue;
-        m_rectValue = m_fontMetrics.boundingRect(strValue);
-    }
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
     const double rHeight = m_rectValue.height() + 2 * nMarginY;
     return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,

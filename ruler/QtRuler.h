@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointF>
+#include <QTextLayout>
 #include <QVector>
 #include <QWidget>
 
@@ -71,7 +72,10 @@ private:
     void drawLabel(QPainter *pPainter, double rStart, double rThickness);
     void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness);
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
-    QRectF valueBox(const QString &strValue, double rPosition, double rThickness);
+    void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
+    void drawValueText(QPainter *pPainter, const QRectF &rectBox);
+    void setValueText(const QString &strValue);
+    QRectF valueBox(double rPosition, double rThickness) const;
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
@@ -93,8 +97,9 @@ private:
     QFont m_fontLabel;
     QFontMetrics m_fontMetrics{m_fontLabel};
     QBrush m_brushGradient;
-    // The last value text and its bounding rectangle: most pointer movements
-    // leave the text as it was.
+    // The last value text with its bounding rectangle and its laid-out line:
+    // most pointer movements leave the text as it was.
     QString m_strValue;
     QRect m_rectValue;
+    QTextLayout m_layoutValue;
 };

@@ -23,6 +23,8 @@ private slots:
     void indicatorInvertsPixels();
     void valueText_data();
     void valueText();
+    void valueTextCentredInBox_data();
+    void valueTextCentredInBox();
     void indicatorOffPaintsOnlyTheImage();
     void verticalDirection_data();
     void verticalDirection();
@@ -271,6 +273,54 @@ void TestRulerPaint::valueText()
                                      : scaleOf(*pRuler).margin(Qt::Horizontal) +
                                            inchesPastZero * pRuler->logicalDpiX();
     QCOMPARE(indicatorText(rX, 40), text);
+}
+
+void TestRulerPaint::valueTextCentredInBox_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<double>("pointerX");
+    QTest::newRow("default font") << QFont() << 200.0;
+    QTest::newRow("large serif, between pixels")
+        << QFont(QStringLiteral("DejaVu Serif"), 23) << 333.25;
+    QTest::newRow("small mono, half pixel") << QFont(QStringLiteral("DejaVu Sans Mono"), 7) << 97.5;
+    QTest::newRow("odd size sans") << QFont(QStringLiteral("Liberation Sans"), 13) << 451.75;
+}
+
+// The value text sits where Qt::AlignCenter puts it in the value box: the box
+// is centred on the pointer line and across the ruler, as large as the text's
+// bounding rectangle with about 2 mm beside it and 1 mm above and below.
+void TestRulerPaint::valueTextCentredInBox()
+{
+    QFETCH(QFont, font);
+    QFETCH(double, pointerX);
+    QtApplication::instance()->setTextFont(font);
+    QtRuler *pRuler = showRuler();
+    QVERIFY(pRuler);
+    QtRulerTestAccess::setPointer(*pRuler, QPointF(pointerX, 30));
+    const int nDpiX = pRuler->logicalDpiX();
+    const int nDpiY = pRuler->logicalDpiY();
+    RecordingPaintDevice device(pRuler->size(), nDpiX, nDpiY);
+    recordPaint(*pRuler, &device);
+    const QVector<PaintRecord> vTexts = device.records(PaintRecord::Text);
+    QCOMPARE(vTexts.size(), 1);
+
+    QFont fontLabel = font;
+    fontLabel.setStyleStrategy(QFont::PreferAntialias);
+    const QString strText = vTexts.first().strText;
+    const QRect rectText = QFontMetrics(fontLabel).boundingRect(strText);
+    const double rWidth = rectText.width() + 2 * qRound(2 * nDpiX / 25.0);
+    const double rHeight = rectText.height() + 2 * qRound(nDpiY / 25.0);
+    const QRectF rectBox(pointerX - rWidth / 2, pRuler->height() / 2.0 - rHeight / 2, rWidth,
+                         rHeight);
+    RecordingPaintDevice reference(pRuler->size(), nDpiX, nDpiY);
+    {
+        QPainter painter(&reference);
+        painter.setFont(fontLabel);
+        painter.drawText(rectBox, Qt::AlignCenter, strText);
+    }
+    QCOMPARE(reference.records(PaintRecord::Text).size(), 1);
+    QCOMPARE(vTexts.first().ptPosition, reference.records(PaintRecord::Text).first().ptPosition);
+    QCOMPARE(vTexts.first().font, reference.records(PaintRecord::Text).first().font);
 }
 
 // With the indicator switched off a paint is the cached image and nothing

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+#include <utility>
+
 // Looks inside a ruler for tests and benchmarks: the cached image, the scale
 // state and the installed painters.
 class QtRulerTestAccess
@@ -26,6 +29,14 @@ public:
     }
     // Runs the scale painter on a painter of the caller's choice.
     static void paintScale(QtRuler &ruler, QPainter *pPainter) { ruler.m_fnScale(pPainter); }
+    // Installs another indicator painter, one that draws nothing say, and
+    // returns the one it replaces.
+    static std::function<void(QPainter *)>
+    swapIndicatorPainter(QtRuler &ruler, std::function<void(QPainter *)> fnIndicator)
+    {
+        std::swap(ruler.m_fnIndicator, fnIndicator);
+        return fnIndicator;
+    }
     // Redraws the cached image, as a change of colour would.
     static void renderImage(QtRuler &ruler) { ruler.renderImage(); }
 };
