@@ -1,5 +1,6 @@
 #include "app/QtApplication.h"
 
+#include "app/QtCalibrationStore.h"
 #include "app/QtSignalWatcher.h"
 #include "ruler/Metric.h"
 
@@ -50,6 +51,7 @@ QtApplication::QtApplication(int &argc, char **argv) : QApplication(argc, argv)
     m_rOpacity = kDefaultOpacity;
 
     setObjectName(QStringLiteral("QtApplication"));
+    m_pCalibration = new QtCalibrationStore(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -145,6 +147,7 @@ void QtApplication::loadSettings()
         m_fontText = fontText;
 
     setOpacity(toOpacity(pSettings->value(kOpacity, m_rOpacity)));
+    m_pCalibration->load(*pSettings);
 
     delete pSettings;
 }
@@ -162,6 +165,7 @@ void QtApplication::saveSettings()
     pSettings->setValue(kMetric, m_eMetric);
     pSettings->setValue(kFontText, m_fontText.toString());
     pSettings->setValue(kOpacity, m_rOpacity);
+    m_pCalibration->save(*pSettings);
 
     delete pSettings;
 }

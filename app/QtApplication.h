@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QtCalibrationStore;
+
 // The application object: runs the event loop and owns the settings model.
 // Every setter stores its value and emits unconditionally.
 class QtApplication : public QApplication
@@ -40,6 +42,9 @@ public:
     void setOpacity(qreal rOpacity);
     void setOrientation(Qt::Orientation eOrientation);
 
+    // The calibration factors of the screens, saved with the settings.
+    QtCalibrationStore *calibration() const { return m_pCalibration; }
+
     // Path of the settings file this object reads and writes.
     QString iniFile() const { return m_strIniFile; }
 
@@ -54,6 +59,7 @@ private:
     void saveSettings();
 
     QString m_strIniFile;
+    QtCalibrationStore *m_pCalibration = nullptr;
     bool m_bIndicator = true;
     bool m_bStayOnTop = false;
     bool m_bVerticalUp = false;

@@ -1,6 +1,8 @@
 #include "dialogs/QtDialogSettings.h"
 
 #include "app/QtApplication.h"
+#include "app/QtCalibrationStore.h"
+#include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
 
@@ -9,9 +11,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+
+#include "ruler/QtCalibration.h"
+#include "ruler/QtRuler.h"
 
 namespace {
 
@@ -58,6 +65,7 @@ QGroupBox *QtDialogSettings::createGroupBox()
                     createColorButton(pGroupBox, pApp->textColor(), &QtApplication::setTextColor));
     pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
     pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
+    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
     pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
     pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
                                    &QtApplication::setIndicator, true));
@@ -108,6 +116,41 @@ QSlider *QtDialogSettings::createOpacitySlider(QGroupBox *pGroupBox)
     connect(pSlider, &QSlider::valueChanged, this,
             [](int nValue) { QtApplication::instance()->setOpacity(nValue * kOpacityPerStep); });
     return pSlider;
+}
+
+// The scale's calibration on the ruler's screen, and the way to change it.
+QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
+{
+    auto *pRow = new QWidget(pGroupBox);
+    auto *pLayout = new QHBoxLayout(pRow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCalibration = new QLabel(pRow);
+    m_pCalibration->setObjectName(QStringLiteral("calibration"));
+    auto *pButton = new QPushButton(QStringLiteral("Calibrate..."), pRow);
+    pLayout->addWidget(m_pCalibration);
+    pLayout->addStretch();
+    pLayout->addWidget(pButton);
+    showCalibration();
+    connect(QtApplication::instance()->calibration(), &QtCalibrationStore::factorChanged, this,
+            &QtDialogSettings::showCalibration);
+    connect(pButton, &QPushButton::clicked, this,
+            [this] { QtDialogCalibration::run(m_pWidget ? m_pWidget : this); });
+    return pRow;
+}
+
+void QtDialogSettings::showCalibration()
+{
+    const auto *pRuler = qobject_cast<const QtRuler *>(m_pWidget);
+    const QtScreenMetrics metrics =
+        pRuler ? pRuler->screenMetrics() : QtScreenMetrics::of(screen());
+    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    const QtCalibration calibration(metrics.dpiX());
+    const double rFactor = pStore->factor(metrics.id());
+    const QString strScale = calibration.describe(rFactor);
+    m_pCalibration->setText(
+        pStore->contains(metrics.id())
+            ? QStringLiteral("factor %1: %2").arg(QString::number(rFactor, 'f', 3), strScale)
+            : QStringLiteral("none: %1").arg(strScale));
 }
 
 QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,

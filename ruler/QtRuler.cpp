@@ -1,6 +1,7 @@
 #include "ruler/QtRuler.h"
 
 #include "app/QtApplication.h"
+#include "app/QtCalibrationStore.h"
 #include "ruler/QtRulerScale.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@ constexpr double kBoxMarginDivisor = 25.0;
 constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
+constexpr double kInchesPerMetre = 100.0 / 2.54;
 
 const QPen &indicatorPen()
 {
@@ -45,9 +47,11 @@ QtRuler::QtRuler(QWidget *parent)
       m_rTenthMmY(0.0), m_pWidget(parent ? parent : this), m_rSpacing(0.0), m_ptDelta(0, 0),
       m_ptPointer(0, 0), m_eButton(Qt::NoButton)
 {
-    const QtRulerScale rulerScale = scale();
-    m_rTenthMmX = rulerScale.tenthMmX();
-    m_rTenthMmY = rulerScale.tenthMmY();
+    const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
+    m_metrics = QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(),
+                                metricsScreen.id(), metricsScreen.physicalDpiX());
+    setResolution(m_metrics.dpiX(), m_metrics.dpiY());
+    loadCalibration();
 
     setObjectName(QStringLiteral("QtRuler"));
     setAutoFillBackground(false);
@@ -58,6 +62,8 @@ QtRuler::QtRuler(QWidget *parent)
     m_layoutValue.setCacheEnabled(true);
 
     QtApplication *pApp = QtApplication::instance();
+    connect(pApp->calibration(), &QtCalibrationStore::factorChanged, this,
+            &QtRuler::followCalibration);
     connect(pApp, &QtApplication::changed, this, [this] {
         renderImage();
         update();
@@ -69,7 +75,7 @@ QtRuler::QtRuler(QWidget *parent)
         renderImage();
         update();
     });
-    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    newImage();
     setOrientation(pApp->orientation());
     connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::setOrientation);
 }
@@ -78,13 +84,78 @@ QtRuler::~QtRuler() = default;
 
 QtRulerScale QtRuler::scale() const
 {
-    return QtRulerScale(m_rDpiX, m_rDpiY);
+    return m_bCalibrated ? QtRulerScale(m_rDpiX, m_rDpiY, m_rFactor)
+                         : QtRulerScale(m_rDpiX, m_rDpiY);
+}
+
+void QtRuler::setResolution(int nDpiX, int nDpiY)
+{
+    m_rDpiX = nDpiX;
+    m_rDpiY = nDpiY;
+    const QtRulerScale rulerScale(m_rDpiX, m_rDpiY);
+    m_rTenthMmX = rulerScale.tenthMmX();
+    m_rTenthMmY = rulerScale.tenthMmY();
+}
+
+void QtRuler::loadCalibration()
+{
+    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    m_bCalibrated = pStore->contains(m_metrics.id());
+    m_rFactor = pStore->factor(m_metrics.id());
+}
+
+void QtRuler::followCalibration(const QString &strScreenId)
+{
+    if (strScreenId != m_metrics.id())
+        return;
+    loadCalibration();
+    setFunctionValue();
+    setTicks(QtApplication::instance()->orientation());
+    renderImage();
+    update();
+}
+
+void QtRuler::followScreen(const QtScreenMetrics &metrics)
+{
+    if (!metrics.isValid())
+        return;
+    m_metrics = metrics;
+    setResolution(metrics.dpiX(), metrics.dpiY());
+    loadCalibration();
+    const Qt::Orientation eOrientation = QtApplication::instance()->orientation();
+    setTicks(eOrientation);
+    setFunctionValue();
+    // A change of size redraws the image for the new size.
+    const QSize sizeBefore = size();
+    fitWindow(eOrientation);
+    if (size() == sizeBefore) {
+        newImage();
+        renderImage();
+    }
+    update();
+}
+
+// Thickness of one logical inch and the length limit of the screen; the
+// length stays as it is where the new limits allow it.
+void QtRuler::fitWindow(Qt::Orientation eOrientation)
+{
+    const QSize sizeScreen = m_metrics.size();
+    if (eOrientation == Qt::Horizontal) {
+        const int nDpiY = m_metrics.dpiY();
+        m_pWidget->setFixedHeight(nDpiY);
+        m_pWidget->setMaximumWidth(sizeScreen.width());
+        m_pWidget->resize(m_pWidget->width(), nDpiY);
+    } else {
+        const int nDpiX = m_metrics.dpiX();
+        m_pWidget->setMaximumHeight(sizeScreen.height());
+        m_pWidget->setFixedWidth(nDpiX);
+        m_pWidget->resize(nDpiX, m_pWidget->height());
+    }
 }
 
 void QtRuler::setOrientation(Qt::Orientation eOrientation)
 {
-    const QScreen *pScreen = screen();
-    const QSize sizeScreen = pScreen ? pScreen->geometry().size() : QSize();
+    const QSize sizeScreen = m_metrics.size();
     if (eOrientation == Qt::Horizontal)
         layOutHorizontal(sizeScreen);
     else
@@ -110,7 +181,7 @@ void QtRuler::setFunctionValue()
 
 void QtRuler::layOutHorizontal(const QSize &sizeScreen)
 {
-    const int nDpiY = logicalDpiY();
+    const int nDpiY = m_metrics.dpiY();
     m_pWidget->setFixedHeight(nDpiY);
     m_pWidget->setMaximumWidth(sizeScreen.width());
     m_pWidget->resize(sizeScreen.width() / 2, nDpiY);
@@ -119,7 +190,7 @@ void QtRuler::layOutHorizontal(const QSize &sizeScreen)
 
 void QtRuler::layOutVertical(const QSize &sizeScreen)
 {
-    const int nDpiX = logicalDpiX();
+    const int nDpiX = m_metrics.dpiX();
     m_pWidget->setMaximumHeight(sizeScreen.height());
     m_pWidget->setFixedWidth(nDpiX);
     m_pWidget->resize(nDpiX, sizeScreen.height() / 2);
@@ -272,7 +343,7 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
     pPainter->setFont(fontBold);
     pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                       QtRulerScale::label(QtApplication::instance()->metric()));
+                       scale().labelFor(QtApplication::instance()->metric()));
 }
 
 void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness)
@@ -324,8 +395,8 @@ void QtRuler::setValueText(const QString &strValue)
 
 QRectF QtRuler::valueBox(double rPosition, double rThickness) const
 {
-    const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
-    const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
+    const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
+    const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
     const double rHeight = m_rectValue.height() + 2 * nMarginY;
     return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,
@@ -367,6 +438,15 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
 void QtRuler::resizeEvent(QResizeEvent *pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    newImage();
     renderImage();
+}
+
+// The numbers are drawn at the ruler's resolution, whichever screen is the
+// primary one.
+void QtRuler::newImage()
+{
+    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    m_pImage->setDotsPerMeterX(qRound(m_rDpiX * kInchesPerMetre));
+    m_pImage->setDotsPerMeterY(qRound(m_rDpiY * kInchesPerMetre));
 }

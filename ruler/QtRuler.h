@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "ruler/QtScreenMetrics.h"
+
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,13 @@ public:
     // Value function for the current unit and orientation.
     void setFunctionValue();
 
+    // Takes the resolution and size of the screen the window is now on, and
+    // that screen's calibration: scale, thickness and length limit follow,
+    // the window keeps its length where the screen allows it, and the ruler
+    // is redrawn.
+    void followScreen(const QtScreenMetrics &metrics);
+    QtScreenMetrics screenMetrics() const { return m_metrics; }
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
@@ -53,6 +62,11 @@ private:
     QtRulerScale scale() const;
     void layOutHorizontal(const QSize &sizeScreen);
     void layOutVertical(const QSize &sizeScreen);
+    void fitWindow(Qt::Orientation eOrientation);
+    void setResolution(int nDpiX, int nDpiY);
+    void loadCalibration();
+    void followCalibration(const QString &strScreenId);
+    void newImage();
     void installPainters(Qt::Orientation eOrientation);
 
     void paintScaleHorizontal(QPainter *pPainter);
@@ -91,6 +105,10 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
+    // The screen the ruler measures on and its calibration factor, if any.
+    QtScreenMetrics m_metrics;
+    double m_rFactor = 1.0;
+    bool m_bCalibrated = false;
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.

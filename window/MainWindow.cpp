@@ -2,15 +2,19 @@
 
 #include "app/QtApplication.h"
 #include "dialogs/QtDialogAbout.h"
+#include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtScreenMetrics.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 MainWindow *MainWindow::s_pInstance = nullptr;
 
@@ -25,7 +29,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 {
     setObjectName(QStringLiteral("MainWindow"));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setMinimumSize(logicalDpiX(), logicalDpiY());
+    m_sizeInch = QSize(logicalDpiX(), logicalDpiY());
+    setMinimumSize(m_sizeInch);
 
     createTrayIcon();
     createMenu();
@@ -59,7 +64,48 @@ MainWindow::~MainWindow()
 
 QSize MainWindow::minimumSizeHint() const
 {
-    return QSize(logicalDpiX(), logicalDpiY());
+    return m_sizeInch;
+}
+
+void MainWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    watchScreen();
+}
+
+// The native window exists from the first show on; it tells when it moves to
+// another screen.
+void MainWindow::watchScreen()
+{
+    QWindow *pWindow = windowHandle();
+    if (!pWindow || pWindow == m_pWatchedWindow)
+        return;
+    m_pWatchedWindow = pWindow;
+    connect(pWindow, &QWindow::screenChanged, this, &MainWindow::followScreen);
+    followScreen(pWindow->screen());
+}
+
+void MainWindow::followScreen(QScreen *pScreen)
+{
+    disconnect(m_connectionDpi);
+    disconnect(m_connectionGeometry);
+    if (!pScreen)
+        return;
+    const auto fnFollow = [this, pScreen] { followScreenMetrics(QtScreenMetrics::of(pScreen)); };
+    m_connectionDpi = connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, fnFollow);
+    m_connectionGeometry = connect(pScreen, &QScreen::geometryChanged, this, fnFollow);
+    fnFollow();
+}
+
+void MainWindow::followScreenMetrics(const QtScreenMetrics &metrics)
+{
+    if (!metrics.isValid() || metrics == m_pRuler->screenMetrics())
+        return;
+    m_sizeInch = QSize(metrics.dpiX(), metrics.dpiY());
+    setMinimumSize(m_sizeInch);
+    m_pBevelRight->followResolution(metrics.dpiX(), metrics.dpiY());
+    m_pBevelBottom->followResolution(metrics.dpiX(), metrics.dpiY());
+    m_pRuler->followScreen(metrics);
 }
 
 void MainWindow::createTrayIcon()
@@ -90,6 +136,10 @@ void MainWindow::createMenu()
                                  QStringLiteral("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
+
+    pAction = m_pMenu->addAction(QStringLiteral("Calibrate..."));
+    pAction->setShortcut(QKeySequence());
+    connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
     m_pMenu->addSeparator();
 
     pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_FileDialogInfoView),
@@ -170,6 +220,11 @@ void MainWindow::openSettings()
     setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
     show();
     delete pDialog;
+}
+
+void MainWindow::openCalibration()
+{
+    QtDialogCalibration::run(m_pRuler);
 }
 
 void MainWindow::openAbout()

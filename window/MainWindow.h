@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPointer>
+#include <QSize>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 class QMenu;
+class QScreen;
+class QWindow;
+class QtScreenMetrics;
 class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
@@ -23,10 +28,17 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // What a move to another screen, or a change of the screen's resolution
+    // or size, does: the minimum of one logical inch, the grips, and the
+    // ruler's scale, thickness and length limit follow the screen.
+    void followScreenMetrics(const QtScreenMetrics &metrics);
+
 protected:
     // Triggers every command whose shortcut is the pressed key with its
     // modifiers; the commands live in the context menu only.
     void keyPressEvent(QKeyEvent *e) override;
+    // The window's screen is known once it is shown.
+    void showEvent(QShowEvent *e) override;
 
 private:
     void createTrayIcon();
@@ -34,11 +46,14 @@ private:
 
     void showMenu(const QPoint &pt);
     void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
+    void watchScreen();
+    void followScreen(QScreen *pScreen);
 
     // The commands.
     void minimizeToTray();
     void toggleOrientation();
     void openSettings();
+    void openCalibration();
     void openAbout();
 
     QMenu *m_pMenu = nullptr;
@@ -46,6 +61,11 @@ private:
     QtBevelBottom *m_pBevelBottom = nullptr;
     QtBevelRight *m_pBevelRight = nullptr;
     QtRuler *m_pRuler = nullptr;
+    // One logical inch of the window's screen: the smallest size.
+    QSize m_sizeInch;
+    QPointer<QWindow> m_pWatchedWindow;
+    QMetaObject::Connection m_connectionDpi;
+    QMetaObject::Connection m_connectionGeometry;
 
     static MainWindow *s_pInstance;
 };

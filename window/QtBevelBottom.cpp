@@ -13,6 +13,12 @@ QtBevelBottom::QtBevelBottom(QWidget *parent) : QtBevel(parent)
 
 QtBevelBottom::~QtBevelBottom() = default;
 
+void QtBevelBottom::followResolution(int nDpiX, int nDpiY)
+{
+    Q_UNUSED(nDpiX)
+    setFixedHeight(thicknessFor(nDpiY));
+}
+
 void QtBevelBottom::mouseMoveEvent(QMouseEvent *e)
 {
     QWidget::mouseMoveEvent(e);

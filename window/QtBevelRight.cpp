@@ -13,6 +13,12 @@ QtBevelRight::QtBevelRight(QWidget *parent) : QtBevel(parent)
 
 QtBevelRight::~QtBevelRight() = default;
 
+void QtBevelRight::followResolution(int nDpiX, int nDpiY)
+{
+    Q_UNUSED(nDpiY)
+    setFixedWidth(thicknessFor(nDpiX));
+}
+
 void QtBevelRight::mouseMoveEvent(QMouseEvent *e)
 {
     QWidget::mouseMoveEvent(e);
