@@ -130,6 +130,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
     pLayout->addWidget(pButton);
+    pRow->setFocusProxy(pButton);
     showCalibration();
     connect(QtApplication::instance()->calibration(), &QtCalibrationStore::factorChanged, this,
             &QtDialogSettings::showCalibration);

@@ -107,9 +107,10 @@ void TestCommands::menuEntries_data()
                                  << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("settings") << 3 << "Settings..." << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
-    QTest::newRow("about") << 5 << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
+    QTest::newRow("calibrate") << 4 << "Calibrate..." << QIcon() << QKeySequence();
+    QTest::newRow("about") << 6 << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
-    QTest::newRow("close") << 7 << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
+    QTest::newRow("close") << 8 << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
                            << QKeySequence::keyBindings(QKeySequence::Close).value(0);
 }
 
@@ -123,17 +124,19 @@ void TestCommands::menuEntries()
     QMenu *pMenu = menuOf(*m_pWindow);
     QVERIFY(pMenu);
     const QList<QAction *> actions = pMenu->actions();
-    QCOMPARE(actions.size(), 8);
-    // Separators after the first, the third and the fourth command.
+    QCOMPARE(actions.size(), 9);
+    // Separators after the first, the fourth and the fifth command.
     QStringList kinds;
     for (QAction *pAction : actions)
         kinds << (pAction->isSeparator() ? QStringLiteral("-") : QStringLiteral("a"));
-    QCOMPARE(kinds.join(QString()), QStringLiteral("a-aa-a-a"));
+    QCOMPARE(kinds.join(QString()), QStringLiteral("a-aaa-a-a"));
 
     QAction *pAction = actions.at(index);
     QCOMPARE(pAction->text(), text);
-    QVERIFY(!pAction->icon().isNull());
-    QVERIFY(sameImage(pAction->icon(), icon));
+    // Calibration has no picture of its own.
+    QCOMPARE(pAction->icon().isNull(), icon.isNull());
+    if (!icon.isNull())
+        QVERIFY(sameImage(pAction->icon(), icon));
     QCOMPARE(pAction->shortcut(), shortcut);
     // The menu owns its commands; the window does not carry them.
     QCOMPARE(pAction->parent(), pMenu);
