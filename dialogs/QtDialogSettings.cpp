@@ -65,7 +65,6 @@ QGroupBox *QtDialogSettings::createGroupBox()
                     createColorButton(pGroupBox, pApp->textColor(), &QtApplication::setTextColor));
     pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
     pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
-    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
     pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
     pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
                                    &QtApplication::setIndicator, true));
@@ -73,6 +72,7 @@ QGroupBox *QtDialogSettings::createGroupBox()
                                    &QtApplication::setStayOnTop, false));
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
+    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
     return pGroupBox;
 }
 

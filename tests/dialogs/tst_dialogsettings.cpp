@@ -416,9 +416,9 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",    "Font:",
-                                    "Metrical unit:", "Calibration:", "Opacity:", QString(),
-                                    QString(),        QString()};
+    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",   "Font:",
+                                    "Metrical unit:", "Opacity:",     QString(), QString(),
+                                    QString(),        "Calibration:"};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
