@@ -25,6 +25,7 @@ namespace {
 constexpr int kOpacityMinimum = 10;
 constexpr int kOpacityMaximum = 100;
 constexpr qreal kOpacityPerStep = 0.01;
+constexpr int kFactorDecimals = 3;
 
 // The slider step nearest to an opacity; values outside the slider's range
 // show at its nearest end.
@@ -148,10 +149,10 @@ void QtDialogSettings::showCalibration()
     const QtCalibration calibration(metrics.dpiX());
     const double rFactor = pStore->factor(metrics.id());
     const QString strScale = calibration.describe(rFactor);
-    m_pCalibration->setText(
-        pStore->contains(metrics.id())
-            ? QStringLiteral("factor %1: %2").arg(QString::number(rFactor, 'f', 3), strScale)
-            : QStringLiteral("none: %1").arg(strScale));
+    m_pCalibration->setText(pStore->contains(metrics.id())
+                                ? QStringLiteral("factor %1, %2")
+                                      .arg(QString::number(rFactor, 'f', kFactorDecimals), strScale)
+                                : QStringLiteral("not calibrated, %1").arg(strScale));
 }
 
 QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,

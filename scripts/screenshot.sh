@@ -12,6 +12,7 @@ take_shots() {
     shot_ruler
     shot_ruler_inch
     shot_settings
+    shot_calibration
     shot_about
 }
 
@@ -41,11 +42,22 @@ shot_settings() {
     stop_program
 }
 
+# The calibration view, opened from the context menu, with its line stretched
+# a little past the bank card's length at 96 dpi.
+shot_calibration() {
+    start_program
+    open_dialog 4
+    xdotool key --delay 50 shift+Right shift+Right Right Right Right
+    xdotool sleep 0.3
+    save_window "$OUT/calibration.png" "$DIALOG"
+    stop_program
+}
+
 # The About dialog, opened from the context menu. The machine identifier is
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 4
+    open_dialog 5
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program

@@ -233,7 +233,7 @@ void TestDialogCalibration::openedFromMenuAndSettings()
 
     auto *pSettings = new QtDialogSettings(window.findChild<QtRuler *>());
     auto *pState = pSettings->findChild<QLabel *>(QStringLiteral("calibration"));
-    QVERIFY2(pState->text().contains("factor 1.032: 1 cm = 39.0 px on this screen"),
+    QVERIFY2(pState->text().contains("factor 1.032, 1 cm = 39.0 px on this screen"),
              qPrintable(pState->text()));
     QPushButton *pButton = buttonOf(pSettings, QStringLiteral("Calibrate..."));
     QVERIFY(pButton);
@@ -246,7 +246,7 @@ void TestDialogCalibration::openedFromMenuAndSettings()
     pButton->click();
     QVERIFY(bSeen);
     QVERIFY(!store()->contains(strId));
-    QVERIFY2(pState->text().startsWith("none: 1 cm = 37.8 px"), qPrintable(pState->text()));
+    QVERIFY2(pState->text().startsWith("not calibrated, 1 cm = 37.8 px"), qPrintable(pState->text()));
     delete pSettings;
 }
 
