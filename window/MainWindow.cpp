@@ -137,7 +137,8 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
 
-    pAction = m_pMenu->addAction(QStringLiteral("Calibrate..."));
+    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/calibrate.png")),
+                                 QStringLiteral("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
     m_pMenu->addSeparator();

@@ -107,7 +107,8 @@ void TestCommands::menuEntries_data()
                                  << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("settings") << 3 << "Settings..." << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
-    QTest::newRow("calibrate") << 4 << "Calibrate..." << QIcon() << QKeySequence();
+    QTest::newRow("calibrate") << 4 << "Calibrate..." << QIcon(":/icon/calibrate.png")
+                               << QKeySequence();
     QTest::newRow("about") << 6 << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
     QTest::newRow("close") << 8 << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
@@ -133,10 +134,8 @@ void TestCommands::menuEntries()
 
     QAction *pAction = actions.at(index);
     QCOMPARE(pAction->text(), text);
-    // Calibration has no picture of its own.
-    QCOMPARE(pAction->icon().isNull(), icon.isNull());
-    if (!icon.isNull())
-        QVERIFY(sameImage(pAction->icon(), icon));
+    QVERIFY(!pAction->icon().isNull());
+    QVERIFY(sameImage(pAction->icon(), icon));
     QCOMPARE(pAction->shortcut(), shortcut);
     // The menu owns its commands; the window does not carry them.
     QCOMPARE(pAction->parent(), pMenu);

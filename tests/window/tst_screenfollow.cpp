@@ -14,6 +14,8 @@
 
 using namespace RulerTest;
 
+const QString kOtherScreen = QStringLiteral("DP-2_Maker_Model_123_1600x900");
+
 // The window following its screen: what a move to a screen of another
 // logical resolution, or a change of the resolution, does to the ruler's
 // scale, thickness, limits and grips (through the path the window's screen
@@ -31,6 +33,7 @@ private slots:
     void screenSignalsReachTheRuler();
     void calibrationStretchesScale_data();
     void calibrationStretchesScale();
+    void screenWithFactorUsesIt();
 
 private:
     QtRuler *showWindow();
@@ -50,6 +53,7 @@ void TestScreenFollow::cleanup()
     resetSettings();
     const QtScreenMetrics metrics = QtScreenMetrics::of(QGuiApplication::primaryScreen());
     QtApplication::instance()->calibration()->reset(metrics.id());
+    QtApplication::instance()->calibration()->reset(kOtherScreen);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -264,6 +268,25 @@ void TestScreenFollow::calibrationStretchesScale()
     QCOMPARE(QtRulerTestAccess::spacing(*pRuler), rLogical);
     QVERIFY(scaleTexts(*pRuler).contains(QtRulerScale::label(metric)));
     QVERIFY(!scaleTexts(*pRuler).contains(label) || !stretched);
+}
+
+// A move to a screen that has a factor takes it, with that screen's
+// resolution; back on a screen without one, the logical resolution counts.
+void TestScreenFollow::screenWithFactorUsesIt()
+{
+    QtRuler *pRuler = showWindow();
+    QVERIFY(pRuler);
+    const QtScreenMetrics metricsHome = pRuler->screenMetrics();
+    QtApplication::instance()->calibration()->setFactor(kOtherScreen, 0.5);
+    m_pWindow->followScreenMetrics(QtScreenMetrics(120, 120, QSize(1600, 900), kOtherScreen));
+    QCOMPARE(QtRulerTestAccess::spacing(*pRuler),
+             QtRulerScale(120, 120, 0.5).spacing(Centimeter, Qt::Horizontal));
+    QVERIFY(scaleTexts(*pRuler).contains(QStringLiteral("Cm*")));
+    m_pWindow->followScreenMetrics(metricsHome);
+    QCOMPARE(
+        QtRulerTestAccess::spacing(*pRuler),
+        QtRulerScale(metricsHome.dpiX(), metricsHome.dpiY()).spacing(Centimeter, Qt::Horizontal));
+    QVERIFY(scaleTexts(*pRuler).contains(QStringLiteral("Cm")));
 }
 
 TAVIMET_TEST_MAIN(TestScreenFollow)
