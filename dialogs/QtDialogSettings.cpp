@@ -5,6 +5,8 @@
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
+#include "ruler/QtCalibration.h"
+#include "ruler/QtRuler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +18,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
-
-#include "ruler/QtCalibration.h"
-#include "ruler/QtRuler.h"
 
 namespace {
 

@@ -13,9 +13,8 @@ QtBevelBottom::QtBevelBottom(QWidget *parent) : QtBevel(parent)
 
 QtBevelBottom::~QtBevelBottom() = default;
 
-void QtBevelBottom::followResolution(int nDpiX, int nDpiY)
+void QtBevelBottom::followResolution(int, int nDpiY)
 {
-    Q_UNUSED(nDpiX)
     setFixedHeight(thicknessFor(nDpiY));
 }
 

@@ -13,9 +13,8 @@ QtBevelRight::QtBevelRight(QWidget *parent) : QtBevel(parent)
 
 QtBevelRight::~QtBevelRight() = default;
 
-void QtBevelRight::followResolution(int nDpiX, int nDpiY)
+void QtBevelRight::followResolution(int nDpiX, int)
 {
-    Q_UNUSED(nDpiY)
     setFixedWidth(thicknessFor(nDpiX));
 }
 
