@@ -161,7 +161,8 @@ void MainWindow::addKeyCommand(const QKeySequence &keys, const std::function<voi
 void MainWindow::keyPressEvent(QKeyEvent *e)
 {
     QWidget::keyPressEvent(e);
-    const QKeySequence pressed(int(e->key()) | int(e->modifiers()));
+    // The arrows of the numeric keypad count as the arrow keys.
+    const QKeySequence pressed(int(e->key()) | int(e->modifiers() & ~Qt::KeypadModifier));
     // A key without a code makes an empty sequence, which must not match the
     // commands that have no shortcut.
     if (pressed.isEmpty())
