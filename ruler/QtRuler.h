@@ -110,7 +110,8 @@ private:
     std::function<double(double)> m_fnValue;
     // A point's distance from the zero along the scale, in pixels.
     Distance m_fnDistance;
-    // The marker's distance from the zero along the scale, in pixels.
+    // Whether a marker is set, and its distance from the zero along the
+    // scale in pixels.
     bool m_bMarker = false;
     double m_rMarker = 0.0;
 

@@ -13,11 +13,11 @@ constexpr double kPerHundred = 0.01;
 
 // Tick lengths in tenths of a millimetre, one cycle per numbered tick.
 const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
-// Unit symbols in the order of the units.
-const QStringList kSymbols = {QStringLiteral("px"), QStringLiteral("cm"), QStringLiteral("in")};
-
 const QVector<double> kSixteenTicks = {50, 20, 30, 20, 30, 20, 30, 20,
                                        40, 20, 30, 20, 30, 20, 30, 20};
+
+// Unit symbols in the order of the units.
+const QStringList kSymbols = {QStringLiteral("px"), QStringLiteral("cm"), QStringLiteral("in")};
 
 } // namespace
 
