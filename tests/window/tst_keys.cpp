@@ -2,6 +2,7 @@
 
 #include "window/MainWindow.h"
 
+#include <QAction>
 #include <QScreen>
 
 // Placing the ruler to the pixel from the keyboard: the arrow keys move the
@@ -18,6 +19,7 @@ private slots:
     void keyTable();
     void limits_data();
     void limits();
+    void noKeyServesTwoCommands();
 
 private:
     void pressKey(int nKey, int nModifiers);
@@ -197,6 +199,26 @@ void TestKeys::limits()
     pressKey(lengthen ? Qt::Key_Down : Qt::Key_Up, modifiers);
     QCOMPARE(length(), nLimit);
     QCOMPARE(m_pWindow->pos(), kWindowStart);
+}
+
+// Every command's key is its own: the new keys take none of the menu's
+// shortcuts, nor the Close bindings of either platform (Ctrl+F4 and Ctrl+W).
+void TestKeys::noKeyServesTwoCommands()
+{
+    QMap<QKeySequence, int> mapUses;
+    for (QAction *pAction : m_pWindow->findChildren<QAction *>()) {
+        if (!pAction->shortcut().isEmpty())
+            ++mapUses[pAction->shortcut()];
+    }
+    for (auto it = mapUses.cbegin(); it != mapUses.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key().toString()));
+    const QKeySequence closeKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_F4),
+                                      QKeySequence(Qt::CTRL | Qt::Key_W)};
+    const QKeySequence close = QKeySequence::keyBindings(QKeySequence::Close).value(0);
+    for (const QKeySequence &keys : closeKeys)
+        QCOMPARE(mapUses.value(keys), keys == close ? 1 : 0);
+    QCOMPARE(mapUses.value(QKeySequence(Qt::CTRL | Qt::Key_O)), 1);
+    QCOMPARE(mapUses.value(QKeySequence(Qt::CTRL | Qt::Key_C)), 1);
 }
 
 TAVIMET_TEST_MAIN(TestKeys)
