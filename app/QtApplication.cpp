@@ -23,6 +23,7 @@ const QString kText = QStringLiteral("m_cText");
 const QString kMetric = QStringLiteral("m_eMetric");
 const QString kFontText = QStringLiteral("m_fontText");
 const QString kOpacity = QStringLiteral("m_rOpacity");
+const QString kShowPixels = QStringLiteral("m_bShowPixels");
 
 // A hand-edited opacity that is not a finite number would make the only
 // window invisible; such a text reads as the default instead.
@@ -130,6 +131,13 @@ void QtApplication::setOrientation(Qt::Orientation eOrientation)
     emit orientationChanged(m_eOrientation);
 }
 
+void QtApplication::setShowPixels(bool bShowPixels)
+{
+    m_bShowPixels = bShowPixels;
+    m_bShowPixelsSaved = m_bShowPixelsSaved || bShowPixels;
+    emit changed();
+}
+
 void QtApplication::loadSettings()
 {
     auto *pSettings = new QSettings(m_strIniFile, QSettings::IniFormat, this);
@@ -149,6 +157,11 @@ void QtApplication::loadSettings()
     setOpacity(toOpacity(pSettings->value(kOpacity, m_rOpacity)));
     m_pCalibration->load(*pSettings);
 
+    if (pSettings->contains(kShowPixels)) {
+        setShowPixels(pSettings->value(kShowPixels).toBool());
+        m_bShowPixelsSaved = true;
+    }
+
     delete pSettings;
 }
 
@@ -165,6 +178,8 @@ void QtApplication::saveSettings()
     pSettings->setValue(kMetric, m_eMetric);
     pSettings->setValue(kFontText, m_fontText.toString());
     pSettings->setValue(kOpacity, m_rOpacity);
+    if (m_bShowPixelsSaved)
+        pSettings->setValue(kShowPixels, m_bShowPixels);
     m_pCalibration->save(*pSettings);
 
     delete pSettings;

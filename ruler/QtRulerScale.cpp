@@ -17,6 +17,9 @@ const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
 const QVector<double> kSixteenTicks = {50, 20, 30, 20, 30, 20, 30, 20,
                                        40, 20, 30, 20, 30, 20, 30, 20};
 
+// Unit symbols in the order of the units.
+const QStringList kSymbols = {QStringLiteral("px"), QStringLiteral("cm"), QStringLiteral("in")};
+
 } // namespace
 
 QtRulerScale::QtRulerScale(double rDpiX, double rDpiY)
@@ -100,4 +103,9 @@ QString QtRulerScale::labelFor(int eMetric) const
     if (!m_bCalibrated || effectiveMetric(eMetric) == HundredPixels)
         return strLabel;
     return strLabel + kCalibratedMark;
+}
+
+QString QtRulerScale::symbol(int eMetric)
+{
+    return kSymbols.at(effectiveMetric(eMetric));
 }

@@ -45,6 +45,8 @@ public:
     static QString label(int eMetric);
     // The label of the unit, marked when a calibration stretches it.
     QString labelFor(int eMetric) const;
+    // The unit's short symbol written after a copied reading: "px", "cm", "in".
+    static QString symbol(int eMetric);
 
 private:
     double m_rDpiX = 0.0;

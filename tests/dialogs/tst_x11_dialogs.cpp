@@ -19,9 +19,9 @@ private slots:
 namespace {
 
 // Focus order in the settings dialog: three colours, font, unit, opacity,
-// indicator, stay on top.
+// indicator, show pixels, stay on top.
 constexpr int kTabsToSlider = 5;
-constexpr int kTabsSliderToStayOnTop = 2;
+constexpr int kTabsSliderToStayOnTop = 3;
 
 QString property(const QString &strWindow, const QString &strName)
 {
