@@ -45,12 +45,13 @@ windows_qt_prefix() {
 }
 
 # Adds a source entry for the system's own suite, in a file of its own, when
-# apt knows no source package index yet.
+# apt knows no source package index yet. It names the same archive, signed by
+# the same key, as the system's own entry for the suite.
 ensure_deb_src() {
     if [ -n "$(apt-get indextargets 'Created-By: Sources')" ]; then
         return 0
     fi
-    local codename uri
+    local codename uri signed_by
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
         awk -v suite="$codename" '$2 == suite && $3 == "main" { print $1; exit }')
@@ -58,7 +59,17 @@ ensure_deb_src() {
         echo "No package source for $codename main to take the source package from." >&2
         return 1
     fi
-    echo "deb-src $uri $codename main" >/etc/apt/sources.list.d/tavimet-deb-src.list
+    uri=${uri%/}
+    signed_by=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk -v uris="URIs: $uri" 'BEGIN { RS = "" } index($0 "\n", uris "\n") &&
+            match($0, /Signed-By: [^\n]*/) { print substr($0, RSTART + 11, RLENGTH - 11); exit }')
+    {
+        echo "Types: deb-src"
+        echo "URIs: $uri"
+        echo "Suites: $codename"
+        echo "Components: main"
+        [ -z "$signed_by" ] || echo "Signed-By: $signed_by"
+    } >/etc/apt/sources.list.d/tavimet-deb-src.sources
     apt-get update -qq
 }
 
@@ -69,6 +80,8 @@ build_windows_qt() {
     ensure_deb_src
     local work source staging
     work=$(mktemp -d "${TMPDIR:-/tmp}/tavimet-qt.XXXXXX")
+    # apt fetches the source as its own unprivileged user.
+    chmod 755 "$work"
     # shellcheck disable=SC2064
     trap "rm -rf '$work'" EXIT
     (cd "$work" && apt-get source -qq "$WINDOWS_QT_SOURCE_PACKAGE") >&2
