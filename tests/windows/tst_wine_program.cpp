@@ -20,6 +20,7 @@ namespace {
 constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 constexpr int kCentimeter = 1;
+constexpr int kDefaultDpi = 96;
 constexpr int kGripTenthsOfMm = 20;
 constexpr int kTenthsOfMmPerInch = 254;
 // A menu's icon column, left out when its text is read.
@@ -131,6 +132,7 @@ private:
     void closeWithKey();
 
     std::unique_ptr<WineProgram> m_pProgram{};
+    int m_nDpi = kDefaultDpi;
 };
 
 void TestWineProgram::initTestCase()
@@ -154,12 +156,17 @@ void TestWineProgram::init()
 void TestWineProgram::cleanup()
 {
     m_pProgram->kill();
+    // The next test starts at Windows' default resolution again.
+    if (m_nDpi != kDefaultDpi) {
+        QVERIFY(m_pProgram->setLogicalDpi(kDefaultDpi));
+        m_nDpi = kDefaultDpi;
+    }
 }
 
 void TestWineProgram::rulerAndTicks_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("96 dpi") << kDefaultDpi;
     QTest::newRow("144 dpi") << 144;
 }
 
@@ -169,6 +176,7 @@ void TestWineProgram::rulerAndTicks()
 {
     QFETCH(int, dpi);
     QVERIFY(m_pProgram->setLogicalDpi(dpi));
+    m_nDpi = dpi;
     QVERIFY(m_pProgram->start());
     const QRect rectWindow = m_pProgram->geometry();
     QCOMPARE(rectWindow.size(), QSize(960, dpi));
@@ -189,7 +197,6 @@ void TestWineProgram::rulerAndTicks()
                      qPrintable(QStringLiteral("column %1, row %2").arg(nX).arg(nY)));
     }
     closeWithKey();
-    QVERIFY(m_pProgram->setLogicalDpi(96));
 }
 
 // The menu's five entries in order, the shortcuts Windows has shown beside
