@@ -6,10 +6,12 @@
 #include "support/SystemInfoTolerances.h"
 #include "support/X11Session.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -19,14 +21,13 @@ namespace {
 
 constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
+constexpr int kPollMs = 200;
 constexpr int kCentimeter = 1;
 constexpr int kDefaultDpi = 96;
 constexpr int kGripTenthsOfMm = 20;
 constexpr int kTenthsOfMmPerInch = 254;
 // A menu's icon column, left out when its text is read.
 constexpr int kMenuIconColumns = 30;
-// Time for a window's first paint to reach the screen after it maps.
-constexpr int kPaintMs = 500;
 // From the end of the opacity row's label into its slider.
 constexpr int kIntoSlider = 60;
 constexpr double kOpacityStep = 1.0 / 255;
@@ -78,6 +79,26 @@ QRect yellowArea(const QImage &image)
         }
     }
     return rect;
+}
+
+// Reads a window's text off the screen once it shows the given lines (its
+// first paint may reach the screen a while after it maps); what it read last
+// when it does not.
+ScreenText readWindow(const QString &strWindowId, const QStringList &listLines,
+                      int nColumnsToSkip = 0)
+{
+    const auto readsAll = [&](const ScreenText &text) {
+        return std::all_of(listLines.begin(), listLines.end(),
+                           [&](const QString &strLine) { return text.find(strLine); });
+    };
+    QDeadlineTimer deadline(kSlowMs);
+    for (;;) {
+        ScreenText text(X11Session::screenshot(WineProgram::windowGeometry(strWindowId)),
+                        nColumnsToSkip);
+        if (readsAll(text) || deadline.hasExpired())
+            return text;
+        QTest::qWait(kPollMs);
+    }
 }
 
 int editDistance(const QString &a, const QString &b)
@@ -282,8 +303,7 @@ void TestWineProgram::settingsDialogChangesOpacityLive()
     const QString strDialog = m_pProgram->waitForNewWindow({strMain});
     QVERIFY(!strDialog.isEmpty());
     const QRect rectDialog = WineProgram::windowGeometry(strDialog);
-    QTest::qWait(kPaintMs);
-    const ScreenText dialog(X11Session::screenshot(rectDialog));
+    const ScreenText dialog = readWindow(strDialog, {QStringLiteral("Opacity:")});
     const ScreenText::Line *pOpacity = dialog.find(QStringLiteral("Opacity:"));
     QVERIFY2(pOpacity, qPrintable(dialog.text()));
 
@@ -312,8 +332,8 @@ void TestWineProgram::aboutDialogMatchesLinux()
     QVERIFY(chooseEntry(QStringLiteral("About...")));
     const QString strDialog = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
     QVERIFY(!strDialog.isEmpty());
-    QTest::qWait(kPaintMs);
-    const ScreenText about(X11Session::screenshot(WineProgram::windowGeometry(strDialog)));
+    const ScreenText about = readWindow(
+        strDialog, {QStringLiteral("CPU:"), QStringLiteral("RAM:"), QStringLiteral("System:")});
     qInfo("About dialog, as read:\n%s", qPrintable(about.text()));
 
     const SystemInfoLinux linux;
@@ -395,9 +415,7 @@ ScreenText TestWineProgram::openMenu(QString *pMenuId)
     *pMenuId = m_pProgram->waitForNewWindow(listBefore);
     if (pMenuId->isEmpty())
         return ScreenText(QImage());
-    // Let the menu's first paint reach the screen.
-    QTest::qWait(kPaintMs);
-    return ScreenText(X11Session::screenshot(WineProgram::windowGeometry(*pMenuId)),
+    return readWindow(*pMenuId, {QStringLiteral("Minimize to tray"), QStringLiteral("Close")},
                       kMenuIconColumns);
 }
 
