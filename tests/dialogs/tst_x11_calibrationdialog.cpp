@@ -23,7 +23,7 @@ private slots:
 private:
     // Opens the dialog from the context menu and types the keys in it, then
     // closes it and the program; returns the factor saved for the screen
-    // (0 when none was).
+    // (0 when none was), or the negative number of the step that failed.
     double calibrateWith(const QStringList &listKeys);
 
     XSettingsDaemon m_xsettings;
@@ -43,14 +43,35 @@ double TestX11CalibrationDialog::calibrateWith(const QStringList &listKeys)
         return -1.0;
     if (!session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("Calibrate..."))))
         return -2.0;
-    if (session.waitForDialog().isEmpty())
+    const QString strDialog = session.waitForDialog();
+    if (strDialog.isEmpty())
         return -3.0;
+    // Keys go to the active window: wait until the window manager has made
+    // the dialog that.
+    const auto dialogActive = [&] {
+        return X11Session::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                   .trimmed() == strDialog;
+    };
+    if (!QTest::qWaitFor(dialogActive))
+        return -4.0;
+    if (X11Session::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), strDialog})
+            .trimmed() != QStringLiteral("Calibrate"))
+        return -5.0;
+    // The lower half of the dialog states the calibration and enables Reset
+    // once the keys have taken effect (a button's key clicks it a moment
+    // later, as a mouse click would look).
+    const QRect rectDialog = session.windowGeometry(strDialog);
+    const QRect rectState(rectDialog.x(), rectDialog.center().y(), rectDialog.width(),
+                          rectDialog.height() / 2);
+    const QImage imageBefore = X11Session::screenshot(rectState);
     X11Session::keys(listKeys);
+    if (!QTest::qWaitFor([&] { return X11Session::screenshot(rectState) != imageBefore; }))
+        return -6.0;
     X11Session::keys({QStringLiteral("Escape")});
     if (!QTest::qWaitFor([&] { return session.visibleWindows().size() == 1; }))
-        return -4.0;
+        return -7.0;
     if (session.terminate() != 0)
-        return -5.0;
+        return -8.0;
     QSettings settings(session.iniFile(), QSettings::IniFormat);
     return settings.value(QStringLiteral("Calibration/") + m_strScreenId, 0.0).toDouble();
 }
