@@ -29,6 +29,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // Tests look at the tray icon, which is made on first use.
+    friend class MainWindowTestAccess;
+
+    QSystemTrayIcon *trayIcon();
     void createTrayIcon();
     void createMenu();
 
