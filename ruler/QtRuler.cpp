@@ -3,6 +3,7 @@
 #include "app/QtApplication.h"
 #include "ruler/QtRulerScale.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -21,6 +22,10 @@ constexpr double kBoxMarginDivisor = 25.0;
 constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
+// What the indicator may touch beyond its shapes' rectangles: the line's
+// pixel either side of a fractional position, rounding of the box's corners
+// and the antialiased edges of the text.
+constexpr double kIndicatorSpill = 2.0;
 
 const QPen &indicatorPen()
 {
@@ -130,33 +135,35 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
 {
     const QtApplication *pApp = QtApplication::instance();
     const bool bUpward = pApp->verticalUp();
-    Painter fnIndicator;
     if (eOrientation == Qt::Horizontal) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorHorizontal(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeHorizontal(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
     } else if (bUpward) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorUpward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeUpward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
     } else {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorDownward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeDownward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
     }
-    if (pApp->indicator())
-        m_fnIndicator = fnIndicator;
-    else
+    if (pApp->indicator()) {
+        m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
+        m_fnIndicatorRect = [this] { return indicatorRect(); };
+    } else {
         m_fnIndicator = [](QPainter *) {};
+        m_fnIndicatorRect = [] { return QRect(); };
+    }
 }
 
-void QtRuler::rotateUpward(QPainter *pPainter) const
+// Under the upward transformation a point (x, y) of the drawing lands at
+// (y, H - x) of the widget; under the downward one at (W - y, x).
+QTransform QtRuler::upward() const
 {
-    pPainter->translate(0, height());
-    pPainter->rotate(kAngleUpward);
+    return QTransform().translate(0, height()).rotate(kAngleUpward);
 }
 
-void QtRuler::rotateDownward(QPainter *pPainter) const
+QTransform QtRuler::downward() const
 {
-    pPainter->translate(width(), 0);
-    pPainter->rotate(kAngleDownward);
+    return QTransform().translate(width(), 0).rotate(kAngleDownward);
 }
 
 void QtRuler::paintScaleHorizontal(QPainter *pPainter)
@@ -169,7 +176,7 @@ void QtRuler::paintScaleUpward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateUpward(pPainter);
+    pPainter->setTransform(upward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
@@ -178,30 +185,54 @@ void QtRuler::paintScaleDownward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateDownward(pPainter);
+    pPainter->setTransform(downward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorHorizontal(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeHorizontal() const
 {
-    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height());
+    return {QTransform(), scale().margin(Qt::Horizontal), m_ptPointer.x(),
+            static_cast<double>(height())};
 }
 
-void QtRuler::paintIndicatorUpward(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeUpward() const
 {
+    return {upward(), scale().margin(Qt::Vertical), height() - m_ptPointer.y(),
+            static_cast<double>(width())};
+}
+
+QtRuler::IndicatorPlace QtRuler::placeDownward() const
+{
+    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(),
+            static_cast<double>(width())};
+}
+
+void QtRuler::paintIndicator(QPainter *pPainter)
+{
+    const IndicatorPlace place = m_fnIndicatorPlace();
     pPainter->save();
-    rotateUpward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width());
+    pPainter->setTransform(place.transform, true);
+    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness);
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorDownward(QPainter *pPainter)
+QRect QtRuler::indicatorRect()
 {
-    pPainter->save();
-    rotateDownward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width());
-    pPainter->restore();
+    const IndicatorPlace place = m_fnIndicatorPlace();
+    const QRectF rectBounds = indicatorBounds(place.rStart, place.rPosition, place.rThickness);
+    return place.transform.mapRect(rectBounds).toAlignedRect();
+}
+
+// Everything drawIndicator draws lies in here, in the drawing's coordinates:
+// the line across the ruler, the value box and the text in it.
+QRectF QtRuler::indicatorBounds(double rStart, double rPosition, double rThickness)
+{
+    const QRectF rectLine(rPosition, 0, 0, rThickness);
+    const QRectF rectBox = valueBox(rStart, rPosition, rThickness);
+    const QRectF rectText = m_rectValueInk.translated(valueTextOrigin(rectBox));
+    return (rectLine | rectBox | rectText)
+        .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
 }
 
 void QtRuler::renderImage()
@@ -275,12 +306,13 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
                        QtRulerScale::label(QtApplication::instance()->metric()));
 }
 
+// Whatever this draws must lie inside indicatorBounds, which tells a pointer
+// movement what to repaint.
 void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness)
 {
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    setValueText(valueText(m_fnValue(rPosition - rStart)));
-    const QRectF rectBox = valueBox(rPosition, rThickness);
+    const QRectF rectBox = valueBox(rStart, rPosition, rThickness);
     drawValueBox(pPainter, rectBox);
     drawValueText(pPainter, rectBox);
 }
@@ -303,11 +335,15 @@ void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
 // across and by its ascent plus descent up and down.
 void QtRuler::drawValueText(QPainter *pPainter, const QRectF &rectBox)
 {
+    m_layoutValue.draw(pPainter, valueTextOrigin(rectBox));
+}
+
+QPointF QtRuler::valueTextOrigin(const QRectF &rectBox) const
+{
     const QTextLine line = m_layoutValue.lineAt(0);
     const double rHeight = line.ascent() + line.descent();
-    const QPointF ptTopLeft(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
-                            rectBox.y() + (rectBox.height() - rHeight) * kHalf);
-    m_layoutValue.draw(pPainter, ptTopLeft);
+    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
+                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
 }
 
 void QtRuler::setValueText(const QString &strValue)
@@ -320,10 +356,16 @@ void QtRuler::setValueText(const QString &strValue)
     m_layoutValue.beginLayout();
     m_layoutValue.createLine();
     m_layoutValue.endLayout();
+    // Glyphs may reach beyond the line's advance and height.
+    m_rectValueInk = m_layoutValue.lineAt(0).naturalTextRect();
+    for (const QGlyphRun &run : m_layoutValue.glyphRuns())
+        m_rectValueInk |= run.boundingRect();
 }
 
-QRectF QtRuler::valueBox(double rPosition, double rThickness) const
+// The box for the value at a position; lays the value's text out first.
+QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness)
 {
+    setValueText(valueText(m_fnValue(rPosition - rStart)));
     const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
@@ -352,16 +394,20 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     m_ptPointer = pEvent->localPos();
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
-    update();
+    // Only the indicator's old and new pixels change.
+    update(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
 }
 
+// Copies the cached image where the widget needs painting, draws the
+// indicator over it (clipped to the same places) and remembers where that is.
 void QtRuler::paintEvent(QPaintEvent *pEvent)
 {
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
-    painter.drawImage(QRectF(0, 0, width(), height()), *m_pImage,
-                      QRectF(0, 0, m_pImage->width(), m_pImage->height()));
+    for (const QRect &rect : pEvent->region())
+        painter.drawImage(rect, *m_pImage, rect);
     m_fnIndicator(&painter);
+    m_rectIndicator = m_fnIndicatorRect();
 }
 
 void QtRuler::resizeEvent(QResizeEvent *pEvent)
