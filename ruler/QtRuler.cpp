@@ -3,7 +3,6 @@
 #include "app/QtApplication.h"
 #include "ruler/QtRulerScale.h"
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -356,10 +355,10 @@ void QtRuler::setValueText(const QString &strValue)
     m_layoutValue.beginLayout();
     m_layoutValue.createLine();
     m_layoutValue.endLayout();
-    // Glyphs may reach beyond the line's advance and height.
-    m_rectValueInk = m_layoutValue.lineAt(0).naturalTextRect();
-    for (const QGlyphRun &run : m_layoutValue.glyphRuns())
-        m_rectValueInk |= run.boundingRect();
+    // Glyphs may reach beyond the line's advance and height: their bounding
+    // rectangle stands on the line's baseline.
+    const QTextLine line = m_layoutValue.lineAt(0);
+    m_rectValueInk = line.naturalTextRect() | QRectF(m_rectValue).translated(0, line.ascent());
 }
 
 // The box for the value at a position; lays the value's text out first.
