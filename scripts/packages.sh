@@ -5,6 +5,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-fo
     fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer
     desktop-file-utils)
+# The benchmarks on X11: a private server, and the X damage extension with
+# which the start-up benchmark sees a program's first frame.
+BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)
 # Windows cross-checks; large, and the tests skip them where they cannot be had.
 WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64)
 
