@@ -22,6 +22,7 @@ const QString kText = QStringLiteral("m_cText");
 const QString kMetric = QStringLiteral("m_eMetric");
 const QString kFontText = QStringLiteral("m_fontText");
 const QString kOpacity = QStringLiteral("m_rOpacity");
+const QString kShowPixels = QStringLiteral("m_bShowPixels");
 
 // A hand-edited opacity that is not a finite number would make the only
 // window invisible; such a text reads as the default instead.
@@ -128,6 +129,13 @@ void QtApplication::setOrientation(Qt::Orientation eOrientation)
     emit orientationChanged(m_eOrientation);
 }
 
+void QtApplication::setShowPixels(bool bShowPixels)
+{
+    m_bShowPixels = bShowPixels;
+    m_bShowPixelsSaved = m_bShowPixelsSaved || bShowPixels;
+    emit changed();
+}
+
 void QtApplication::loadSettings()
 {
     auto *pSettings = new QSettings(m_strIniFile, QSettings::IniFormat, this);
@@ -146,6 +154,11 @@ void QtApplication::loadSettings()
 
     setOpacity(toOpacity(pSettings->value(kOpacity, m_rOpacity)));
 
+    if (pSettings->contains(kShowPixels)) {
+        setShowPixels(pSettings->value(kShowPixels).toBool());
+        m_bShowPixelsSaved = true;
+    }
+
     delete pSettings;
 }
 
@@ -162,6 +175,8 @@ void QtApplication::saveSettings()
     pSettings->setValue(kMetric, m_eMetric);
     pSettings->setValue(kFontText, m_fontText.toString());
     pSettings->setValue(kOpacity, m_rOpacity);
+    if (m_bShowPixelsSaved)
+        pSettings->setValue(kShowPixels, m_bShowPixels);
 
     delete pSettings;
 }

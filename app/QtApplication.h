@@ -28,6 +28,7 @@ public:
     QFont textFont() const { return m_fontText; }
     qreal opacity() const { return m_rOpacity; }
     Qt::Orientation orientation() const { return m_eOrientation; }
+    bool showPixels() const { return m_bShowPixels; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -39,6 +40,9 @@ public:
     void setTextFont(const QFont &fontText);
     void setOpacity(qreal rOpacity);
     void setOrientation(Qt::Orientation eOrientation);
+    // Also the pixel count beside the reading; announced as a change of the
+    // drawing (changed).
+    void setShowPixels(bool bShowPixels);
 
     // Path of the settings file this object reads and writes.
     QString iniFile() const { return m_strIniFile; }
@@ -64,4 +68,9 @@ private:
     QFont m_fontText;
     qreal m_rOpacity = 0.8;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
+    bool m_bShowPixels = false;
+    // The pixel count's key is written only once the user has switched it on
+    // or the file already has it, so that a file stays as it was for
+    // everybody else.
+    bool m_bShowPixelsSaved = false;
 };

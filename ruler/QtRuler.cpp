@@ -1,10 +1,12 @@
 #include "ruler/QtRuler.h"
 
 #include "app/QtApplication.h"
+#include "ruler/Metric.h"
 #include "ruler/QtRulerScale.h"
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,6 +23,7 @@ constexpr double kBoxMarginDivisor = 25.0;
 constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
+constexpr int kMarkerLineWidth = 1;
 // What the indicator may touch beyond its shapes' rectangles: the line's
 // pixel either side of a fractional position, rounding of the box's corners
 // and the antialiased edges of the text.
@@ -40,6 +43,22 @@ QString valueText(double rValue)
     if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
         strValue.remove(0, 1);
     return strValue;
+}
+
+// The whole pixel count beside a reading.
+QString pixelText(double rDistance)
+{
+    return QStringLiteral("%1 px").arg(qRound(rDistance));
+}
+
+// A number written with the point and minus sign of the C locale, in the
+// user's locale instead, digit for digit.
+QString localized(QString strNumber)
+{
+    const QLocale locale;
+    strNumber.replace(QLatin1Char('.'), locale.decimalPoint());
+    strNumber.replace(QLatin1Char('-'), locale.negativeSign());
+    return strNumber;
 }
 
 } // namespace
@@ -137,12 +156,19 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
     if (eOrientation == Qt::Horizontal) {
         m_fnIndicatorPlace = [this] { return placeHorizontal(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) {
+            return pt.x() - scale().margin(Qt::Horizontal);
+        };
     } else if (bUpward) {
         m_fnIndicatorPlace = [this] { return placeUpward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) {
+            return height() - pt.y() - scale().margin(Qt::Vertical);
+        };
     } else {
         m_fnIndicatorPlace = [this] { return placeDownward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
     }
     if (pApp->indicator()) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
@@ -192,19 +218,19 @@ void QtRuler::paintScaleDownward(QPainter *pPainter)
 QtRuler::IndicatorPlace QtRuler::placeHorizontal() const
 {
     return {QTransform(), scale().margin(Qt::Horizontal), m_ptPointer.x(),
-            static_cast<double>(height())};
+            static_cast<double>(height()), static_cast<double>(width())};
 }
 
 QtRuler::IndicatorPlace QtRuler::placeUpward() const
 {
     return {upward(), scale().margin(Qt::Vertical), height() - m_ptPointer.y(),
-            static_cast<double>(width())};
+            static_cast<double>(width()), static_cast<double>(height())};
 }
 
 QtRuler::IndicatorPlace QtRuler::placeDownward() const
 {
-    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(),
-            static_cast<double>(width())};
+    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(), static_cast<double>(width()),
+            static_cast<double>(height())};
 }
 
 void QtRuler::paintIndicator(QPainter *pPainter)
@@ -212,23 +238,24 @@ void QtRuler::paintIndicator(QPainter *pPainter)
     const IndicatorPlace place = m_fnIndicatorPlace();
     pPainter->save();
     pPainter->setTransform(place.transform, true);
-    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness);
+    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness, place.rLength);
     pPainter->restore();
 }
 
 QRect QtRuler::indicatorRect()
 {
     const IndicatorPlace place = m_fnIndicatorPlace();
-    const QRectF rectBounds = indicatorBounds(place.rStart, place.rPosition, place.rThickness);
-    return place.transform.mapRect(rectBounds).toAlignedRect();
+    return place.transform.mapRect(indicatorBounds(place)).toAlignedRect();
 }
 
-// Everything drawIndicator draws lies in here, in the drawing's coordinates:
-// the line across the ruler, the value box and the text in it.
-QRectF QtRuler::indicatorBounds(double rStart, double rPosition, double rThickness)
+// Everything drawIndicator draws where the pointer stands lies in here, in
+// the drawing's coordinates: the line across the ruler, the value box and
+// the text in it. The marker line is not: it stands still while the pointer
+// moves, and setting or clearing it repaints the whole ruler.
+QRectF QtRuler::indicatorBounds(const IndicatorPlace &place)
 {
-    const QRectF rectLine(rPosition, 0, 0, rThickness);
-    const QRectF rectBox = valueBox(rStart, rPosition, rThickness);
+    const QRectF rectLine(place.rPosition, 0, 0, place.rThickness);
+    const QRectF rectBox = valueBox(place.rStart, place.rPosition, place.rThickness, place.rLength);
     const QRectF rectText = m_rectValueInk.translated(valueTextOrigin(rectBox));
     return (rectLine | rectBox | rectText)
         .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
@@ -305,15 +332,28 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
                        QtRulerScale::label(QtApplication::instance()->metric()));
 }
 
-// Whatever this draws must lie inside indicatorBounds, which tells a pointer
-// movement what to repaint.
-void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness)
+// Whatever this draws where the pointer stands must lie inside
+// indicatorBounds, which tells a pointer movement what to repaint.
+void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
+                            double rLength)
 {
+    if (m_bMarker)
+        drawMarkerLine(pPainter, rStart + m_rMarker, rThickness);
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    const QRectF rectBox = valueBox(rStart, rPosition, rThickness);
+    const QRectF rectBox = valueBox(rStart, rPosition, rThickness, rLength);
     drawValueBox(pPainter, rectBox);
     drawValueText(pPainter, rectBox);
+}
+
+// Dashed in the scale's colour, so that it stands apart from the inverting
+// indicator line.
+void QtRuler::drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness)
+{
+    pPainter->save();
+    pPainter->setPen(QPen(QtApplication::instance()->textColor(), kMarkerLineWidth, Qt::DashLine));
+    pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
+    pPainter->restore();
 }
 
 void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
@@ -361,16 +401,65 @@ void QtRuler::setValueText(const QString &strValue)
     m_rectValueInk = line.naturalTextRect() | QRectF(m_rectValue).translated(0, line.ascent());
 }
 
-// The box for the value at a position; lays the value's text out first.
-QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness)
+// The box for the reading at a position, whose text it lays out first.
+// Centred on the line and across the ruler. The longer box with the pixel
+// count is kept inside the ruler at both ends, while the line stays under
+// the pointer.
+QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness, double rLength)
 {
-    setValueText(valueText(m_fnValue(rPosition - rStart)));
+    setValueText(indicatorText(rPosition - rStart - markerOffset()));
     const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
     const double rHeight = m_rectValue.height() + 2 * nMarginY;
-    return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,
-                  rHeight);
+    double rLeft = rPosition - rWidth * kHalf;
+    if (QtApplication::instance()->showPixels())
+        rLeft = qMax(0.0, qMin(rLeft, rLength - rWidth));
+    return QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
+}
+
+// What the value box reads for a distance along the scale: the value in the
+// unit, and the pixel count beside it when the user asked for it.
+QString QtRuler::indicatorText(double rDistance) const
+{
+    QString strText = valueText(m_fnValue(rDistance));
+    if (QtApplication::instance()->showPixels())
+        strText += QStringLiteral(" | ") + pixelText(rDistance);
+    return strText;
+}
+
+double QtRuler::markerOffset() const
+{
+    return m_bMarker ? m_rMarker : 0.0;
+}
+
+void QtRuler::toggleMarker()
+{
+    const double rDistance = m_fnDistance(m_ptPointer);
+    if (m_bMarker && m_rMarker == rDistance) {
+        clearMarker();
+        return;
+    }
+    m_bMarker = true;
+    m_rMarker = rDistance;
+    update();
+}
+
+void QtRuler::clearMarker()
+{
+    m_bMarker = false;
+    m_rMarker = 0.0;
+    update();
+}
+
+QString QtRuler::readingText() const
+{
+    const double rDistance = m_fnDistance(m_ptPointer) - markerOffset();
+    const int eMetric = QtRulerScale::effectiveMetric(QtApplication::instance()->metric());
+    if (eMetric == HundredPixels)
+        return localized(pixelText(rDistance));
+    return localized(valueText(m_fnValue(rDistance))) + QLatin1Char(' ') +
+           QtRulerScale::symbol(eMetric);
 }
 
 void QtRuler::mousePressEvent(QMouseEvent *pEvent)
@@ -379,6 +468,10 @@ void QtRuler::mousePressEvent(QMouseEvent *pEvent)
     m_eButton = pEvent->button();
     if (m_eButton == Qt::LeftButton)
         m_ptDelta = m_pWidget->pos() - pEvent->globalPos();
+    if (m_eButton == Qt::MiddleButton) {
+        m_ptPointer = pEvent->localPos();
+        toggleMarker();
+    }
 }
 
 void QtRuler::mouseReleaseEvent(QMouseEvent *pEvent)

@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
     fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xclip
     desktop-file-utils)
 # The benchmarks on X11: a private server, and the X damage extension with
 # which the start-up benchmark sees a program's first frame.

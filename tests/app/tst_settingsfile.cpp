@@ -27,6 +27,8 @@ private slots:
     void hostileFiles_data();
     void hostileFiles();
     void directoryInPlaceOfFile();
+    void showPixelsWrittenOnceUsed_data();
+    void showPixelsWrittenOnceUsed();
 
 private:
     std::unique_ptr<QtApplication> makeApp();
@@ -93,6 +95,8 @@ QVariant TestSettingsFile::modelValue(const QtApplication &app, const QString &k
         return app.textFont();
     if (key == QStringLiteral("m_rOpacity"))
         return app.opacity();
+    if (key == QStringLiteral("m_bShowPixels"))
+        return app.showPixels();
     return QVariant();
 }
 
@@ -138,6 +142,8 @@ void TestSettingsFile::conversions_data()
     QTest::newRow("bool no") << "m_bVerticalUp" << QByteArray("no") << yes << "true";
     QTest::newRow("bool 1") << "m_bStayOnTop" << QByteArray("1") << yes << "true";
     QTest::newRow("bool TRUE") << "m_bStayOnTop" << QByteArray("TRUE") << yes << "true";
+    QTest::newRow("pixels shown") << "m_bShowPixels" << QByteArray("true") << yes << "true";
+    QTest::newRow("pixels not shown") << "m_bShowPixels" << QByteArray("0") << no << "false";
 
     QTest::newRow("alpha dropped") << "m_cBackground1" << QByteArray("#80ff0000")
                                    << QVariant(QColor(0xff, 0, 0, 0x80)) << "#ff0000";
@@ -296,6 +302,49 @@ void TestSettingsFile::directoryInPlaceOfFile()
     }
     QVERIFY(QFileInfo(iniFile()).isDir());
     QVERIFY(QDir(iniFile()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void TestSettingsFile::showPixelsWrittenOnceUsed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<bool>("switchOff");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("never used") << QByteArray() << false << false << QString();
+    QTest::newRow("switched on") << QByteArray() << true << false << "m_bShowPixels=true";
+    QTest::newRow("switched on and off again")
+        << QByteArray() << true << true << "m_bShowPixels=false";
+    QTest::newRow("in the file, off") << QByteArray("[General]\nm_bShowPixels=false\n") << false
+                                      << false << "m_bShowPixels=false";
+    QTest::newRow("in the file, on, switched off")
+        << QByteArray("[General]\nm_bShowPixels=true\n") << false << true << "m_bShowPixels=false";
+}
+
+// The pixel count's key joins the nine only once the user has switched it
+// on, or when the file has it already; a run that never touches it leaves
+// the file as it was.
+void TestSettingsFile::showPixelsWrittenOnceUsed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, switchOn);
+    QFETCH(bool, switchOff);
+    QFETCH(QString, written);
+    if (!content.isEmpty())
+        QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->showPixels(), content.contains("true"));
+        if (switchOn)
+            pApp->setShowPixels(true);
+        if (switchOff)
+            pApp->setShowPixels(false);
+    }
+    QStringList listShown = generalLines().filter(QStringLiteral("m_bShowPixels"));
+    QCOMPARE(listShown, written.isEmpty() ? QStringList() : QStringList(written));
+    QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
+
+    auto pApp = makeApp();
+    QCOMPARE(pApp->showPixels(), written.endsWith(QLatin1String("true")));
 }
 
 int main(int argc, char **argv)

@@ -50,14 +50,6 @@ private:
     QtRuler *m_pRuler = nullptr;
 };
 
-int areaOf(const QRegion &region)
-{
-    int nArea = 0;
-    for (const QRect &rect : region)
-        nArea += rect.width() * rect.height();
-    return nArea;
-}
-
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -128,6 +120,7 @@ void TestRulerRepaint::cleanup()
     m_pWindow.reset();
     m_pRuler = nullptr;
     resetSettings();
+    QtApplication::instance()->setShowPixels(false);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -194,11 +187,16 @@ void TestRulerRepaint::movesKeepFullRepaintPicture_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("upward");
     QTest::addColumn<QFont>("font");
-    QTest::newRow("horizontal") << int(Qt::Horizontal) << false << QFont();
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << false << QFont() << false;
     QTest::newRow("horizontal, large italic serif")
-        << int(Qt::Horizontal) << false << QFont(QStringLiteral("DejaVu Serif"), 21, -1, true);
-    QTest::newRow("downward") << int(Qt::Vertical) << false << QFont();
-    QTest::newRow("upward") << int(Qt::Vertical) << true << QFont();
+        << int(Qt::Horizontal) << false << QFont(QStringLiteral("DejaVu Serif"), 21, -1, true)
+        << false;
+    QTest::newRow("horizontal, marker and pixel count")
+        << int(Qt::Horizontal) << false << QFont() << true;
+    QTest::newRow("downward") << int(Qt::Vertical) << false << QFont() << false;
+    QTest::newRow("upward") << int(Qt::Vertical) << true << QFont() << false;
+    QTest::newRow("upward, marker and pixel count") << int(Qt::Vertical) << true << QFont() << true;
 }
 
 void TestRulerRepaint::movesKeepFullRepaintPicture()
@@ -206,13 +204,23 @@ void TestRulerRepaint::movesKeepFullRepaintPicture()
     QFETCH(int, orientation);
     QFETCH(bool, upward);
     QFETCH(QFont, font);
+    QFETCH(bool, marker);
     QtApplication *pApp = QtApplication::instance();
     pApp->setVerticalUp(upward);
     pApp->setOrientation(static_cast<Qt::Orientation>(orientation));
     pApp->setTextFont(font);
+    // The reading with its pixel count makes a wider box, kept inside the
+    // ruler at its ends; the marker line is drawn with the indicator.
+    pApp->setShowPixels(marker);
     showRuler();
     if (QTest::currentTestFailed())
         return;
+    if (marker) {
+        moveThrough({QPoint(m_pRuler->width() / 3, m_pRuler->height() / 3)});
+        const int nPaints = m_pWatch->nPaints;
+        m_pRuler->toggleMarker();
+        QTRY_VERIFY(m_pWatch->nPaints > nPaints);
+    }
     const bool bHorizontal = orientation == Qt::Horizontal;
     const QSize size = m_pRuler->size();
 
@@ -239,7 +247,7 @@ void TestRulerRepaint::movesKeepFullRepaintPicture()
         if (QTest::currentTestFailed())
             return;
         // Only the indicator's places were painted, not the whole ruler.
-        QVERIFY(areaOf(m_pWatch->regionPainted) < size.width() * size.height() / 2);
+        QVERIFY(!QRegion(m_pRuler->rect()).subtracted(m_pWatch->regionPainted).isEmpty());
         compareWithFullRepaint(QStringLiteral("move %1 to %2,%3").arg(i).arg(pt.x()).arg(pt.y()));
         if (QTest::currentTestFailed())
             return;
