@@ -26,6 +26,10 @@ constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
 constexpr double kInchesPerMetre = 100.0 / 2.54;
 constexpr int kMarkerLineWidth = 1;
+// What the indicator may touch beyond its shapes' rectangles: the line's
+// pixel either side of a fractional position, rounding of the box's corners
+// and the antialiased edges of the text.
+constexpr double kIndicatorSpill = 2.0;
 
 const QPen &indicatorPen()
 {
@@ -220,40 +224,42 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
 {
     const QtApplication *pApp = QtApplication::instance();
     const bool bUpward = pApp->verticalUp();
-    Painter fnIndicator;
     if (eOrientation == Qt::Horizontal) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorHorizontal(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeHorizontal(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
         m_fnDistance = [this](const QPointF &pt) {
             return pt.x() - scale().margin(Qt::Horizontal);
         };
     } else if (bUpward) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorUpward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeUpward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
         m_fnDistance = [this](const QPointF &pt) {
             return height() - pt.y() - scale().margin(Qt::Vertical);
         };
     } else {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorDownward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeDownward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
         m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
     }
-    if (pApp->indicator())
-        m_fnIndicator = fnIndicator;
-    else
+    if (pApp->indicator()) {
+        m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
+        m_fnIndicatorRect = [this] { return indicatorRect(); };
+    } else {
         m_fnIndicator = [](QPainter *) {};
+        m_fnIndicatorRect = [] { return QRect(); };
+    }
 }
 
-void QtRuler::rotateUpward(QPainter *pPainter) const
+// Under the upward transformation a point (x, y) of the drawing lands at
+// (y, H - x) of the widget; under the downward one at (W - y, x).
+QTransform QtRuler::upward() const
 {
-    pPainter->translate(0, height());
-    pPainter->rotate(kAngleUpward);
+    return QTransform().translate(0, height()).rotate(kAngleUpward);
 }
 
-void QtRuler::rotateDownward(QPainter *pPainter) const
+QTransform QtRuler::downward() const
 {
-    pPainter->translate(width(), 0);
-    pPainter->rotate(kAngleDownward);
+    return QTransform().translate(width(), 0).rotate(kAngleDownward);
 }
 
 void QtRuler::paintScaleHorizontal(QPainter *pPainter)
@@ -266,7 +272,7 @@ void QtRuler::paintScaleUpward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateUpward(pPainter);
+    pPainter->setTransform(upward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
@@ -275,31 +281,55 @@ void QtRuler::paintScaleDownward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateDownward(pPainter);
+    pPainter->setTransform(downward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorHorizontal(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeHorizontal() const
 {
-    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height(), width());
+    return {QTransform(), scale().margin(Qt::Horizontal), m_ptPointer.x(),
+            static_cast<double>(height()), static_cast<double>(width())};
 }
 
-void QtRuler::paintIndicatorUpward(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeUpward() const
 {
+    return {upward(), scale().margin(Qt::Vertical), height() - m_ptPointer.y(),
+            static_cast<double>(width()), static_cast<double>(height())};
+}
+
+QtRuler::IndicatorPlace QtRuler::placeDownward() const
+{
+    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(), static_cast<double>(width()),
+            static_cast<double>(height())};
+}
+
+void QtRuler::paintIndicator(QPainter *pPainter)
+{
+    const IndicatorPlace place = m_fnIndicatorPlace();
     pPainter->save();
-    rotateUpward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width(),
-                  height());
+    pPainter->setTransform(place.transform, true);
+    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness, place.rLength);
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorDownward(QPainter *pPainter)
+QRect QtRuler::indicatorRect()
 {
-    pPainter->save();
-    rotateDownward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width(), height());
-    pPainter->restore();
+    const IndicatorPlace place = m_fnIndicatorPlace();
+    return place.transform.mapRect(indicatorBounds(place)).toAlignedRect();
+}
+
+// Everything drawIndicator draws where the pointer stands lies in here, in
+// the drawing's coordinates: the line across the ruler, the value box and
+// the text in it. The marker line is not: it stands still while the pointer
+// moves, and setting or clearing it repaints the whole ruler.
+QRectF QtRuler::indicatorBounds(const IndicatorPlace &place)
+{
+    const QRectF rectLine(place.rPosition, 0, 0, place.rThickness);
+    const QRectF rectBox = valueBox(place.rStart, place.rPosition, place.rThickness, place.rLength);
+    const QRectF rectText = m_rectValueInk.translated(valueTextOrigin(rectBox));
+    return (rectLine | rectBox | rectText)
+        .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
 }
 
 void QtRuler::renderImage()
@@ -373,6 +403,8 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
                        scale().labelFor(QtApplication::instance()->metric()));
 }
 
+// Whatever this draws where the pointer stands must lie inside
+// indicatorBounds, which tells a pointer movement what to repaint.
 void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
                             double rLength)
 {
@@ -380,8 +412,7 @@ void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition,
         drawMarkerLine(pPainter, rStart + m_rMarker, rThickness);
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    setValueText(indicatorText(rPosition - rStart - markerOffset()));
-    const QRectF rectBox = valueBox(rPosition, rThickness, rLength);
+    const QRectF rectBox = valueBox(rStart, rPosition, rThickness, rLength);
     drawValueBox(pPainter, rectBox);
     drawValueText(pPainter, rectBox);
 }
@@ -414,11 +445,15 @@ void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
 // across and by its ascent plus descent up and down.
 void QtRuler::drawValueText(QPainter *pPainter, const QRectF &rectBox)
 {
+    m_layoutValue.draw(pPainter, valueTextOrigin(rectBox));
+}
+
+QPointF QtRuler::valueTextOrigin(const QRectF &rectBox) const
+{
     const QTextLine line = m_layoutValue.lineAt(0);
     const double rHeight = line.ascent() + line.descent();
-    const QPointF ptTopLeft(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
-                            rectBox.y() + (rectBox.height() - rHeight) * kHalf);
-    m_layoutValue.draw(pPainter, ptTopLeft);
+    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
+                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
 }
 
 void QtRuler::setValueText(const QString &strValue)
@@ -431,13 +466,19 @@ void QtRuler::setValueText(const QString &strValue)
     m_layoutValue.beginLayout();
     m_layoutValue.createLine();
     m_layoutValue.endLayout();
+    // Glyphs may reach beyond the line's advance and height: their bounding
+    // rectangle stands on the line's baseline.
+    const QTextLine line = m_layoutValue.lineAt(0);
+    m_rectValueInk = line.naturalTextRect() | QRectF(m_rectValue).translated(0, line.ascent());
 }
 
+// The box for the reading at a position, whose text it lays out first.
 // Centred on the line and across the ruler. The longer box with the pixel
 // count is kept inside the ruler at both ends, while the line stays under
 // the pointer.
-QRectF QtRuler::valueBox(double rPosition, double rThickness, double rLength) const
+QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness, double rLength)
 {
+    setValueText(indicatorText(rPosition - rStart - markerOffset()));
     const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
@@ -516,16 +557,20 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     m_ptPointer = pEvent->localPos();
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
-    update();
+    // Only the indicator's old and new pixels change.
+    update(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
 }
 
+// Copies the cached image where the widget needs painting, draws the
+// indicator over it (clipped to the same places) and remembers where that is.
 void QtRuler::paintEvent(QPaintEvent *pEvent)
 {
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
-    painter.drawImage(QRectF(0, 0, width(), height()), *m_pImage,
-                      QRectF(0, 0, m_pImage->width(), m_pImage->height()));
+    for (const QRect &rect : pEvent->region())
+        painter.drawImage(rect, *m_pImage, rect);
     m_fnIndicator(&painter);
+    m_rectIndicator = m_fnIndicatorRect();
 }
 
 void QtRuler::resizeEvent(QResizeEvent *pEvent)

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPointF>
 #include <QTextLayout>
+#include <QTransform>
 #include <QVector>
 #include <QWidget>
 
@@ -71,6 +72,18 @@ private:
     using Painter = std::function<void(QPainter *)>;
     using Distance = std::function<double(const QPointF &)>;
 
+    // Where the indicator stands: the drawing's coordinates (along the scale
+    // and across it) in the widget's, and the arguments of drawIndicator.
+    struct IndicatorPlace
+    {
+        QTransform transform;
+        double rStart = 0.0;
+        double rPosition = 0.0;
+        double rThickness = 0.0;
+        double rLength = 0.0;
+    };
+    using Place = std::function<IndicatorPlace()>;
+
     QtRulerScale scale() const;
     void layOutHorizontal(const QSize &sizeScreen);
     void layOutVertical(const QSize &sizeScreen);
@@ -84,11 +97,17 @@ private:
     void paintScaleHorizontal(QPainter *pPainter);
     void paintScaleUpward(QPainter *pPainter);
     void paintScaleDownward(QPainter *pPainter);
-    void paintIndicatorHorizontal(QPainter *pPainter);
-    void paintIndicatorUpward(QPainter *pPainter);
-    void paintIndicatorDownward(QPainter *pPainter);
-    void rotateUpward(QPainter *pPainter) const;
-    void rotateDownward(QPainter *pPainter) const;
+    IndicatorPlace placeHorizontal() const;
+    IndicatorPlace placeUpward() const;
+    IndicatorPlace placeDownward() const;
+    void paintIndicator(QPainter *pPainter);
+    QTransform upward() const;
+    QTransform downward() const;
+
+    // The widget's pixels that the indicator touches where it stands now;
+    // empty while it is switched off.
+    QRect indicatorRect();
+    QRectF indicatorBounds(const IndicatorPlace &place);
 
     void renderImage();
     void updateTextAndBackground();
@@ -102,8 +121,9 @@ private:
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
     void drawValueText(QPainter *pPainter, const QRectF &rectBox);
+    QPointF valueTextOrigin(const QRectF &rectBox) const;
     void setValueText(const QString &strValue);
-    QRectF valueBox(double rPosition, double rThickness, double rLength) const;
+    QRectF valueBox(double rStart, double rPosition, double rThickness, double rLength);
     QString indicatorText(double rDistance) const;
     double markerOffset() const;
 
@@ -121,6 +141,13 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
+    // The indicator's place for the orientation and direction, and the
+    // pixels it touches (none while it is switched off).
+    Place m_fnIndicatorPlace;
+    std::function<QRect()> m_fnIndicatorRect;
+    // The indicator's pixels on screen since the last paint: a pointer
+    // movement repaints these and the new ones, nothing else.
+    QRect m_rectIndicator;
     // A point's distance from the zero along the scale, in pixels.
     Distance m_fnDistance;
     // Whether a marker is set, and its distance from the zero along the
@@ -142,4 +169,6 @@ private:
     QString m_strValue;
     QRect m_rectValue;
     QTextLayout m_layoutValue;
+    // Where the laid-out text draws, from the layout's origin.
+    QRectF m_rectValueInk;
 };

@@ -5,6 +5,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-fo
     fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
     desktop-file-utils)
+# The benchmarks on X11: a private server, and the X damage extension with
+# which the start-up benchmark sees a program's first frame.
+BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)
 # The Windows program and its checks: the cross compilers, Wine with its own
 # fonts (Tahoma stands in for Windows' dialog font), and text recognition to
 # read the program's menu off the screen. Large; the tests skip the Windows

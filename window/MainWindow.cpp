@@ -8,6 +8,7 @@
 #include "ruler/QtScreenMetrics.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
+#include "window/QtIconEngineDeferred.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,6 +20,18 @@
 #include <QWindow>
 
 namespace {
+
+// The menu's icons are read when the menu first shows them, not at start.
+QIcon resourceIcon(const QString &strPath)
+{
+    return QtIconEngineDeferred::icon([strPath] { return QIcon(strPath); });
+}
+
+QIcon standardIcon(QStyle::StandardPixmap ePixmap)
+{
+    return QtIconEngineDeferred::icon(
+        [ePixmap] { return QApplication::style()->standardIcon(ePixmap); });
+}
 
 // An arrow key moves the window, or with Ctrl changes its length, by one
 // pixel; with Shift as well by ten.
@@ -54,7 +67,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     m_sizeInch = QSize(logicalDpiX(), logicalDpiY());
     setMinimumSize(m_sizeInch);
 
-    createTrayIcon();
     createMenu();
     createKeyCommands();
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
@@ -131,6 +143,16 @@ void MainWindow::followScreenMetrics(const QtScreenMetrics &metrics)
     m_pRuler->followScreen(metrics);
 }
 
+// The tray icon is made when it is first needed: making it asks the desktop
+// (over D-Bus) whether it hosts notification-area icons, which a start need
+// not wait for.
+QSystemTrayIcon *MainWindow::trayIcon()
+{
+    if (!m_pSystemTrayIcon)
+        createTrayIcon();
+    return m_pSystemTrayIcon;
+}
+
 void MainWindow::createTrayIcon()
 {
     m_pSystemTrayIcon = new QSystemTrayIcon(this);
@@ -141,44 +163,43 @@ void MainWindow::createTrayIcon()
 
 void MainWindow::createMenu()
 {
-    QStyle *pStyle = QApplication::style();
     m_pMenu = new QMenu(this);
 
-    QAction *pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/ruler.png")),
+    QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
                                           QStringLiteral("Minimize to tray"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/orientation.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
                                  QStringLiteral("Toggle orientation"));
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/copy.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
                                  QStringLiteral("Copy reading"));
     pAction->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/settings.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")),
                                  QStringLiteral("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/calibrate.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
                                  QStringLiteral("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_FileDialogInfoView),
-                                 QStringLiteral("About..."));
+    pAction =
+        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("About..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_DialogCloseButton),
-                                 QStringLiteral("Close"));
+    pAction =
+        m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
@@ -246,7 +267,7 @@ void MainWindow::minimizeToTray()
         showMinimized();
         return;
     }
-    m_pSystemTrayIcon->show();
+    trayIcon()->show();
     setVisible(false);
 }
 

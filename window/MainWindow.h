@@ -46,6 +46,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // Tests look at the tray icon, which is made on first use.
+    friend class MainWindowTestAccess;
+
+    QSystemTrayIcon *trayIcon();
     void createTrayIcon();
     void createMenu();
     void createKeyCommands();
