@@ -103,6 +103,16 @@ const ScreenText::Line *ScreenText::find(const QString &strStart) const
     return nullptr;
 }
 
+const ScreenText::Line *ScreenText::findContaining(const QString &strPart) const
+{
+    const QString strWanted = normalised(strPart);
+    for (const Line &line : m_vLines) {
+        if (normalised(line.strText).contains(strWanted))
+            return &line;
+    }
+    return nullptr;
+}
+
 QString ScreenText::normalised(const QString &strText)
 {
     QString strResult = strText.toLower();

@@ -25,6 +25,8 @@ public:
     QString text() const;
     // The first line that begins with the text (compared as normalised).
     const Line *find(const QString &strStart) const;
+    // The first line that holds the text anywhere (compared as normalised).
+    const Line *findContaining(const QString &strPart) const;
 
     // For comparisons that forgive what recognition confuses: lower case, no
     // blanks, the digit 0 read as the letter o.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace RulerTest;
@@ -81,24 +82,43 @@ QRect yellowArea(const QImage &image)
     return rect;
 }
 
-// Reads a window's text off the screen once it shows the given lines (its
-// first paint may reach the screen a while after it maps); what it read last
-// when it does not.
-ScreenText readWindow(const QString &strWindowId, const QStringList &listLines,
-                      int nColumnsToSkip = 0)
+// Reads a window's text off the screen until it says what the test waits for
+// (its first paint may reach the screen a while after it maps); what it read
+// last when it does not.
+ScreenText readWindowUntil(const QString &strWindowId,
+                           const std::function<bool(const ScreenText &)> &fnReadsAll,
+                           int nColumnsToSkip = 0)
 {
-    const auto readsAll = [&](const ScreenText &text) {
-        return std::all_of(listLines.begin(), listLines.end(),
-                           [&](const QString &strLine) { return text.find(strLine); });
-    };
     QDeadlineTimer deadline(kSlowMs);
     for (;;) {
         ScreenText text(X11Session::screenshot(WineProgram::windowGeometry(strWindowId)),
                         nColumnsToSkip);
-        if (readsAll(text) || deadline.hasExpired())
+        if (fnReadsAll(text) || deadline.hasExpired())
             return text;
         QTest::qWait(kPollMs);
     }
+}
+
+// Until it shows lines that begin with each of the texts.
+ScreenText readWindow(const QString &strWindowId, const QStringList &listLines,
+                      int nColumnsToSkip = 0)
+{
+    return readWindowUntil(
+        strWindowId,
+        [&](const ScreenText &text) {
+            return std::all_of(listLines.begin(), listLines.end(),
+                               [&](const QString &strLine) { return text.find(strLine); });
+        },
+        nColumnsToSkip);
+}
+
+// Until it shows each of the texts somewhere in a line.
+ScreenText readWindowContaining(const QString &strWindowId, const QStringList &listParts)
+{
+    return readWindowUntil(strWindowId, [&](const ScreenText &text) {
+        return std::all_of(listParts.begin(), listParts.end(),
+                           [&](const QString &strPart) { return text.findContaining(strPart); });
+    });
 }
 
 int editDistance(const QString &a, const QString &b)
@@ -334,15 +354,18 @@ void TestWineProgram::aboutDialogMatchesLinux()
     QVERIFY(chooseEntry(QStringLiteral("About...")));
     const QString strDialog = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
     QVERIFY(!strDialog.isEmpty());
-    const ScreenText about = readWindow(
-        strDialog, {QStringLiteral("CPU:"), QStringLiteral("RAM:"), QStringLiteral("System:")});
+    // Rows are found by what their values say, not by their labels: a short
+    // label is what recognition misreads most ("CPL:" for "CPU:").
+    const QStringList listValues{QStringLiteral("GHz"), QStringLiteral("Usable"),
+                                 QStringLiteral("Windows")};
+    const ScreenText about = readWindowContaining(strDialog, listValues);
     qInfo("About dialog, as read:\n%s", qPrintable(about.text()));
 
     const SystemInfoLinux linux;
-    const ScreenText::Line *pCpu = about.find(QStringLiteral("CPU:"));
-    QVERIFY(pCpu);
+    const ScreenText::Line *pCpu = about.findContaining(QStringLiteral("GHz"));
+    QVERIFY2(pCpu, qPrintable(about.text()));
     const QRegularExpressionMatch cpu =
-        QRegularExpression(QStringLiteral("^CPU:\\s*(.*\\S)\\s+(\\d+\\.\\d\\d)\\s*GHz"))
+        QRegularExpression(QStringLiteral("^\\S+\\s+(.*\\S)\\s+(\\d+\\.\\d\\d)\\s*GHz"))
             .match(pCpu->strText);
     QVERIFY2(cpu.hasMatch(), qPrintable(pCpu->strText));
     const QString strBrand = ScreenText::normalised(linux.cpuBrand());
@@ -353,8 +376,8 @@ void TestWineProgram::aboutDialogMatchesLinux()
                     SystemInfoTolerances::kClock),
              qPrintable(cpu.captured(2)));
 
-    const ScreenText::Line *pRam = about.find(QStringLiteral("RAM:"));
-    QVERIFY(pRam);
+    const ScreenText::Line *pRam = about.findContaining(QStringLiteral("Usable"));
+    QVERIFY2(pRam, qPrintable(about.text()));
     const QRegularExpressionMatch ram =
         QRegularExpression(QStringLiteral("(\\d+\\.\\d\\d)\\s*GB\\s*\\(Usable\\s*(\\d+\\.\\d\\d)"))
             .match(pRam->strText);
@@ -367,9 +390,7 @@ void TestWineProgram::aboutDialogMatchesLinux()
                     SystemInfoTolerances::kUsable),
              qPrintable(pRam->strText));
 
-    const ScreenText::Line *pSystem = about.find(QStringLiteral("System:"));
-    QVERIFY(pSystem);
-    QVERIFY2(pSystem->strText.contains(QStringLiteral("Windows")), qPrintable(pSystem->strText));
+    QVERIFY2(about.findContaining(QStringLiteral("Windows")), qPrintable(about.text()));
 
     keys({QStringLiteral("Escape")});
     QTRY_VERIFY_WITH_TIMEOUT(!isShown(strDialog), kSlowMs);
