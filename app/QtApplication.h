@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/QtSettingsTable.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class QtSettingsFile;
 
 // The application object: runs the event loop and owns the settings model.
 // Every setter stores its value and emits unconditionally.
@@ -40,7 +47,9 @@ public:
     void setOpacity(qreal rOpacity);
     void setOrientation(Qt::Orientation eOrientation);
 
-    // Path of the settings file this object reads and writes.
+    // Path of the settings file this object writes (and reads, once it
+    // exists): beside the executable, or in the per-user settings location
+    // when that directory cannot be written.
     QString iniFile() const { return m_strIniFile; }
 
 signals:
@@ -51,17 +60,23 @@ signals:
 
 private:
     void loadSettings();
+    // What this run changed is written; every other key keeps what the file
+    // holds now (another running copy may have saved it). A failure is
+    // reported in one line on standard error.
     void saveSettings();
 
     QString m_strIniFile;
-    bool m_bIndicator = true;
-    bool m_bStayOnTop = false;
-    bool m_bVerticalUp = false;
-    int m_eMetric = 1;
+    std::unique_ptr<QtSettingsFile> m_pSettingsFile;
+    // Each key's text as this run loaded (or last saved) it.
+    QVariantMap m_mapLoaded;
+    bool m_bIndicator = QtSettingsTable::kDefaultIndicator;
+    bool m_bStayOnTop = QtSettingsTable::kDefaultStayOnTop;
+    bool m_bVerticalUp = QtSettingsTable::kDefaultVerticalUp;
+    int m_eMetric = QtSettingsTable::kDefaultMetric;
     QColor m_cBackground1;
     QColor m_cBackground2;
     QColor m_cText;
     QFont m_fontText;
-    qreal m_rOpacity = 0.8;
+    qreal m_rOpacity = QtSettingsTable::kDefaultOpacity;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
 };

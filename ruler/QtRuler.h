@@ -51,6 +51,7 @@ private:
     using Painter = std::function<void(QPainter *)>;
 
     QtRulerScale scale() const;
+    void onOrientationChanged(Qt::Orientation eOrientation);
     void layOutHorizontal(const QSize &sizeScreen);
     void layOutVertical(const QSize &sizeScreen);
     void installPainters(Qt::Orientation eOrientation);
@@ -91,6 +92,10 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
+    // What the window is laid out for and the painters were chosen for.
+    Qt::Orientation m_eLaidOut = Qt::Horizontal;
+    bool m_bIndicatorShown = true;
+    bool m_bUpward = false;
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.

@@ -15,6 +15,10 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
+    // The faintest the window ever shows: the settings dialog's smallest
+    // opacity step.
+    static constexpr qreal kMinimumOpacity = 0.1;
+
     // The single main window, created without a parent on the first call.
     static MainWindow *instance();
 
@@ -29,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void applyOpacity(qreal rOpacity);
     void createTrayIcon();
     void createMenu();
 

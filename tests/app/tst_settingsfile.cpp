@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -75,25 +76,8 @@ QStringList TestSettingsFile::generalLines() const
 
 QVariant TestSettingsFile::modelValue(const QtApplication &app, const QString &key)
 {
-    if (key == QStringLiteral("m_bIndicator"))
-        return app.indicator();
-    if (key == QStringLiteral("m_bStayOnTop"))
-        return app.stayOnTop();
-    if (key == QStringLiteral("m_bVerticalUp"))
-        return app.verticalUp();
-    if (key == QStringLiteral("m_cBackground1"))
-        return app.background1();
-    if (key == QStringLiteral("m_cBackground2"))
-        return app.background2();
-    if (key == QStringLiteral("m_cText"))
-        return app.textColor();
-    if (key == QStringLiteral("m_eMetric"))
-        return app.metric();
-    if (key == QStringLiteral("m_fontText"))
-        return app.textFont();
-    if (key == QStringLiteral("m_rOpacity"))
-        return app.opacity();
-    return QVariant();
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    return pKey ? pKey->fnGet(app) : QVariant();
 }
 
 void TestSettingsFile::firstStartWritesNineKeys()
@@ -180,20 +164,36 @@ void TestSettingsFile::conversions()
     QFETCH(QString, written);
 
     QVERIFY(TestSupport::writeFile(iniFile(), "[General]\n" + key.toUtf8() + '=' + text + '\n'));
+    const QVariant fileValue = QSettings(iniFile(), QSettings::IniFormat).value(key);
+    QVariant actual;
     {
         auto pApp = makeApp();
-        const QVariant expected = loaded.isValid() ? loaded : modelValue(*pApp, key);
-        if (!loaded.isValid()) // the default font
+        actual = modelValue(*pApp, key);
+        if (!loaded.isValid()) { // the default font
+            loaded = QFont();
             written = QStringLiteral("\"%1\"").arg(QFont().toString());
-        const QVariant actual = modelValue(*pApp, key);
-        if (expected.userType() == QMetaType::QColor)
-            QCOMPARE(actual.value<QColor>().rgba(), expected.value<QColor>().rgba());
-        QCOMPARE(actual, expected);
-        if (!loaded.isValid())
-            QCOMPARE(pApp->textFont(), QFont());
+        }
     }
-    QVERIFY2(generalLines().contains(key + QLatin1Char('=') + written),
-             qPrintable(generalLines().join(QLatin1Char('|'))));
+    if (loaded.userType() == QMetaType::QColor)
+        QCOMPARE(actual.value<QColor>().rgba(), loaded.value<QColor>().rgba());
+    if (loaded.userType() == QMetaType::QFont)
+        QCOMPARE(actual.value<QFont>(), loaded.value<QFont>());
+    else
+        QCOMPARE(actual, loaded);
+
+    // The run did not change the key: the file keeps what it said.
+    QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value(key), fileValue);
+    QCOMPARE(generalLines().size(), 9);
+
+    // A save that writes the value writes this text.
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath(QStringLiteral("scratch.ini"));
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    QVERIFY(pKey);
+    QSettings(scratch, QSettings::IniFormat).setValue(key, QtSettingsTable::toText(*pKey, actual));
+    const QString content = TestSupport::readTextFile(scratch);
+    QVERIFY2(content.contains(key + QLatin1Char('=') + written + QLatin1Char('\n')),
+             qPrintable(content));
 }
 
 void TestSettingsFile::opacityFromSliderRoundTrips_data()
