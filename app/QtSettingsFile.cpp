@@ -167,8 +167,12 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     if (bytes == bytesBefore && QFileInfo::exists(m_strPath) && bytes == readBytes(m_strPath))
         return true; // nothing to change
 
+    // Unbuffered, so that a full disk shows in write(): the toolkit's
+    // buffered save file would miss it in its final flush and commit an
+    // empty file.
     QSaveFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
         strError = file.errorString();
         return false;
     }
