@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "app/QtSettingsTable.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
