@@ -90,6 +90,13 @@ void QtApplication::setOrientation(Qt::Orientation eOrientation)
     emit orientationChanged(m_eOrientation);
 }
 
+void QtApplication::setShowPixels(bool bShowPixels)
+{
+    m_bShowPixels = bShowPixels;
+    m_bShowPixelsInUse = m_bShowPixelsInUse || bShowPixels;
+    emit changed();
+}
+
 void QtApplication::loadSettings()
 {
     m_pSettingsFile->read(

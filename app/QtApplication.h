@@ -35,6 +35,9 @@ public:
     QFont textFont() const { return m_fontText; }
     qreal opacity() const { return m_rOpacity; }
     Qt::Orientation orientation() const { return m_eOrientation; }
+    bool showPixels() const { return m_bShowPixels; }
+    // The pixel count has been switched on in this run or by the file.
+    bool showPixelsInUse() const { return m_bShowPixelsInUse; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -46,6 +49,9 @@ public:
     void setTextFont(const QFont &fontText);
     void setOpacity(qreal rOpacity);
     void setOrientation(Qt::Orientation eOrientation);
+    // Also the pixel count beside the reading; announced as a change of the
+    // drawing (changed).
+    void setShowPixels(bool bShowPixels);
 
     // Path of the settings file this object writes (and reads, once it
     // exists): beside the executable, or in the per-user settings location
@@ -79,4 +85,9 @@ private:
     QFont m_fontText;
     qreal m_rOpacity = QtSettingsTable::kDefaultOpacity;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
+    bool m_bShowPixels = false;
+    // The pixel count's key is written only once it has been switched on
+    // (or the file already has it), so that a file stays as it was for
+    // everybody else.
+    bool m_bShowPixelsInUse = false;
 };

@@ -66,6 +66,10 @@ QVector<QtSettingsTable::Key> makeKeys()
          [] { return QVariant(QtSettingsTable::kDefaultOpacity); },
          [](const App &app) { return QVariant(app.opacity()); },
          [](App &app, const QVariant &v) { app.setOpacity(v.toDouble()); }},
+        {QStringLiteral("m_bShowPixels"), Kind::Bool, [] { return QVariant(false); },
+         [](const App &app) { return QVariant(app.showPixels()); },
+         [](App &app, const QVariant &v) { app.setShowPixels(v.toBool()); },
+         [](const App &app) { return app.showPixelsInUse(); }},
     };
 }
 
@@ -152,8 +156,10 @@ void QtSettingsTable::load(QtApplication &app, const QSettings &settings)
 QVariantMap QtSettingsTable::texts(const QtApplication &app)
 {
     QVariantMap mapTexts;
-    for (const Key &key : keys())
-        mapTexts.insert(key.strName, toText(key, key.fnGet(app)));
+    for (const Key &key : keys()) {
+        if (!key.fnInUse || key.fnInUse(app))
+            mapTexts.insert(key.strName, toText(key, key.fnGet(app)));
+    }
     return mapTexts;
 }
 
@@ -167,10 +173,8 @@ void QtSettingsTable::merge(QSettings &settings, const QVariantMap &mapLoaded,
             settings.setValue(it.key(), it.value());
             continue;
         }
-        if (settings.contains(it.key()))
-            continue; // what another copy saved, or what this one found
-        const Key *pKey = find(it.key());
-        if (!pKey || pKey->bAlwaysWritten || it.value() != toText(*pKey, pKey->fnDefault()))
+        // Unchanged: what another copy saved, or what this one found, stays.
+        if (!settings.contains(it.key()))
             settings.setValue(it.key(), it.value());
     }
     for (auto it = mapLoaded.cbegin(); it != mapLoaded.cend(); ++it) {

@@ -15,7 +15,9 @@ class QtApplication;
 // another running copy saved all go through this table.
 //
 // A new key is one more row in keys() (and a getter and setter in the
-// model); it is then loaded, saved and merged like the others.
+// model); it is then loaded, saved and merged like the others. A key of a
+// feature that only some users use names a predicate (fnInUse), so that the
+// file gains the key only once the feature has been used.
 class QtSettingsTable
 {
 public:
@@ -37,9 +39,10 @@ public:
         QVariant (*fnDefault)() = nullptr;
         QVariant (*fnGet)(const QtApplication &) = nullptr;
         void (*fnSet)(QtApplication &, const QVariant &) = nullptr;
-        // Written at every save; otherwise only once it differs from its
-        // default or when the file already holds it.
-        bool bAlwaysWritten = true;
+        // Null for a key written at every save. Otherwise the key is left
+        // alone (kept in the file as it is, or not written) while this says
+        // the feature is not in use.
+        bool (*fnInUse)(const QtApplication &) = nullptr;
     };
 
     static constexpr bool kDefaultIndicator = true;
@@ -63,13 +66,14 @@ public:
     // Sets every key of the model from the settings; a missing key gets its
     // default.
     static void load(QtApplication &app, const QSettings &settings);
-    // Each key's text as it would be saved from the model as it is now.
+    // Each key's text as it would be saved from the model as it is now;
+    // keys of features not in use are left out.
     static QVariantMap texts(const QtApplication &app);
     // Brings the settings (the file as it is at save time) up to date with
     // this copy of the program: a key whose text differs from the one it
     // loaded (mapLoaded) is written, every other key keeps what the file
-    // holds; a key the file lacks is written as the table says. Keys of
-    // mapLoaded missing from mapCurrent are removed.
+    // holds, and is written only if the file lacks it. Keys of mapLoaded
+    // missing from mapCurrent are removed.
     static void merge(QSettings &settings, const QVariantMap &mapLoaded,
                       const QVariantMap &mapCurrent);
 };

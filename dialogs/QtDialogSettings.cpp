@@ -62,6 +62,8 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
     pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
                                    &QtApplication::setIndicator, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("Show pixels beside the reading"),
+                                   pApp->showPixels(), &QtApplication::setShowPixels, true));
     pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), pApp->stayOnTop(),
                                    &QtApplication::setStayOnTop, false));
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),

@@ -1,10 +1,12 @@
 #include "ruler/QtRuler.h"
 
 #include "app/QtApplication.h"
+#include "ruler/Metric.h"
 #include "ruler/QtRulerScale.h"
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,6 +23,7 @@ constexpr double kBoxMarginDivisor = 25.0;
 constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
+constexpr int kMarkerLineWidth = 1;
 
 const QPen &indicatorPen()
 {
@@ -36,6 +39,22 @@ QString valueText(double rValue)
     if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
         strValue.remove(0, 1);
     return strValue;
+}
+
+// The whole pixel count beside a reading.
+QString pixelText(double rDistance)
+{
+    return QStringLiteral("%1 px").arg(qRound(rDistance));
+}
+
+// A number written with the point and minus sign of the C locale, in the
+// user's locale instead, digit for digit.
+QString localized(QString strNumber)
+{
+    const QLocale locale;
+    strNumber.replace(QLatin1Char('.'), locale.decimalPoint());
+    strNumber.replace(QLatin1Char('-'), locale.negativeSign());
+    return strNumber;
 }
 
 } // namespace
@@ -152,12 +171,19 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
     if (eOrientation == Qt::Horizontal) {
         fnIndicator = [this](QPainter *pPainter) { paintIndicatorHorizontal(pPainter); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) {
+            return pt.x() - scale().margin(Qt::Horizontal);
+        };
     } else if (bUpward) {
         fnIndicator = [this](QPainter *pPainter) { paintIndicatorUpward(pPainter); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) {
+            return height() - pt.y() - scale().margin(Qt::Vertical);
+        };
     } else {
         fnIndicator = [this](QPainter *pPainter) { paintIndicatorDownward(pPainter); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
+        m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
     }
     m_bIndicatorShown = pApp->indicator();
     m_bUpward = bUpward;
@@ -205,14 +231,15 @@ void QtRuler::paintScaleDownward(QPainter *pPainter)
 
 void QtRuler::paintIndicatorHorizontal(QPainter *pPainter)
 {
-    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height());
+    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height(), width());
 }
 
 void QtRuler::paintIndicatorUpward(QPainter *pPainter)
 {
     pPainter->save();
     rotateUpward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width());
+    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width(),
+                  height());
     pPainter->restore();
 }
 
@@ -220,7 +247,7 @@ void QtRuler::paintIndicatorDownward(QPainter *pPainter)
 {
     pPainter->save();
     rotateDownward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width());
+    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width(), height());
     pPainter->restore();
 }
 
@@ -295,14 +322,27 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
                        QtRulerScale::label(QtApplication::instance()->metric()));
 }
 
-void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness)
+void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
+                            double rLength)
 {
+    if (m_bMarker)
+        drawMarkerLine(pPainter, rStart + m_rMarker, rThickness);
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    setValueText(valueText(m_fnValue(rPosition - rStart)));
-    const QRectF rectBox = valueBox(rPosition, rThickness);
+    setValueText(indicatorText(rPosition - rStart - markerOffset()));
+    const QRectF rectBox = valueBox(rPosition, rThickness, rLength);
     drawValueBox(pPainter, rectBox);
     drawValueText(pPainter, rectBox);
+}
+
+// Dashed in the scale's colour, so that it stands apart from the inverting
+// indicator line.
+void QtRuler::drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness)
+{
+    pPainter->save();
+    pPainter->setPen(QPen(QtApplication::instance()->textColor(), kMarkerLineWidth, Qt::DashLine));
+    pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
+    pPainter->restore();
 }
 
 void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
@@ -342,14 +382,63 @@ void QtRuler::setValueText(const QString &strValue)
     m_layoutValue.endLayout();
 }
 
-QRectF QtRuler::valueBox(double rPosition, double rThickness) const
+// Centred on the line and across the ruler. The longer box with the pixel
+// count is kept inside the ruler at both ends, while the line stays under
+// the pointer.
+QRectF QtRuler::valueBox(double rPosition, double rThickness, double rLength) const
 {
     const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
     const double rHeight = m_rectValue.height() + 2 * nMarginY;
-    return QRectF(rPosition - rWidth * kHalf, rThickness * kHalf - rHeight * kHalf, rWidth,
-                  rHeight);
+    double rLeft = rPosition - rWidth * kHalf;
+    if (QtApplication::instance()->showPixels())
+        rLeft = qMax(0.0, qMin(rLeft, rLength - rWidth));
+    return QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
+}
+
+// What the value box reads for a distance along the scale: the value in the
+// unit, and the pixel count beside it when the user asked for it.
+QString QtRuler::indicatorText(double rDistance) const
+{
+    QString strText = valueText(m_fnValue(rDistance));
+    if (QtApplication::instance()->showPixels())
+        strText += QStringLiteral(" | ") + pixelText(rDistance);
+    return strText;
+}
+
+double QtRuler::markerOffset() const
+{
+    return m_bMarker ? m_rMarker : 0.0;
+}
+
+void QtRuler::toggleMarker()
+{
+    const double rDistance = m_fnDistance(m_ptPointer);
+    if (m_bMarker && m_rMarker == rDistance) {
+        clearMarker();
+        return;
+    }
+    m_bMarker = true;
+    m_rMarker = rDistance;
+    update();
+}
+
+void QtRuler::clearMarker()
+{
+    m_bMarker = false;
+    m_rMarker = 0.0;
+    update();
+}
+
+QString QtRuler::readingText() const
+{
+    const double rDistance = m_fnDistance(m_ptPointer) - markerOffset();
+    const int eMetric = QtRulerScale::effectiveMetric(QtApplication::instance()->metric());
+    if (eMetric == HundredPixels)
+        return localized(pixelText(rDistance));
+    return localized(valueText(m_fnValue(rDistance))) + QLatin1Char(' ') +
+           QtRulerScale::symbol(eMetric);
 }
 
 void QtRuler::mousePressEvent(QMouseEvent *pEvent)
@@ -358,6 +447,10 @@ void QtRuler::mousePressEvent(QMouseEvent *pEvent)
     m_eButton = pEvent->button();
     if (m_eButton == Qt::LeftButton)
         m_ptDelta = m_pWidget->pos() - pEvent->globalPos();
+    if (m_eButton == Qt::MiddleButton) {
+        m_ptPointer = pEvent->localPos();
+        toggleMarker();
+    }
 }
 
 void QtRuler::mouseReleaseEvent(QMouseEvent *pEvent)

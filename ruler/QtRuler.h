@@ -17,8 +17,9 @@ class QtRulerScale;
 
 // The ruler: a gradient with a graduated scale along both long edges, drawn
 // once into a cached image, and an indicator that follows the pointer and
-// shows its distance from the zero. Dragging it with the left button moves
-// the window that holds it; it also sizes that window for its orientation.
+// shows its distance from the zero, or from a marker the user has set.
+// Dragging it with the left button moves the window that holds it; it also
+// sizes that window for its orientation.
 class QtRuler : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,17 @@ public:
     // Value function for the current unit and orientation.
     void setFunctionValue();
 
+    // Sets the marker at the pointer's place on the scale, or clears it when
+    // it is already there. The marker keeps its distance from the zero
+    // through changes of unit, orientation and direction; while it is set
+    // the reading is the pointer's distance from it.
+    void toggleMarker();
+    void clearMarker();
+    // The reading as the value box shows it, with its unit and the user's
+    // decimal separator ("7.5 cm", "2.9 in"); in hundreds of pixels the
+    // whole pixel count ("283 px").
+    QString readingText() const;
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
@@ -49,6 +61,7 @@ private:
     friend class QtRulerTestAccess;
 
     using Painter = std::function<void(QPainter *)>;
+    using Distance = std::function<double(const QPointF &)>;
 
     QtRulerScale scale() const;
     void onOrientationChanged(Qt::Orientation eOrientation);
@@ -71,12 +84,16 @@ private:
     void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
     void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness, int nNumber);
     void drawLabel(QPainter *pPainter, double rStart, double rThickness);
-    void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness);
+    void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
+                       double rLength);
+    void drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
     void drawValueText(QPainter *pPainter, const QRectF &rectBox);
     void setValueText(const QString &strValue);
-    QRectF valueBox(double rPosition, double rThickness) const;
+    QRectF valueBox(double rPosition, double rThickness, double rLength) const;
+    QString indicatorText(double rDistance) const;
+    double markerOffset() const;
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
@@ -92,6 +109,12 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
+    // A point's distance from the zero along the scale, in pixels.
+    Distance m_fnDistance;
+    // Whether a marker is set, and its distance from the zero along the
+    // scale in pixels.
+    bool m_bMarker = false;
+    double m_rMarker = 0.0;
     // What the window is laid out for and the painters were chosen for.
     Qt::Orientation m_eLaidOut = Qt::Horizontal;
     bool m_bIndicatorShown = true;

@@ -16,6 +16,9 @@ const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
 const QVector<double> kSixteenTicks = {50, 20, 30, 20, 30, 20, 30, 20,
                                        40, 20, 30, 20, 30, 20, 30, 20};
 
+// Unit symbols in the order of the units.
+const QStringList kSymbols = {QStringLiteral("px"), QStringLiteral("cm"), QStringLiteral("in")};
+
 } // namespace
 
 QtRulerScale::QtRulerScale(double rDpiX, double rDpiY)
@@ -85,4 +88,9 @@ int QtRulerScale::effectiveMetric(int eMetric)
 QString QtRulerScale::label(int eMetric)
 {
     return g_listMetric.at(effectiveMetric(eMetric));
+}
+
+QString QtRulerScale::symbol(int eMetric)
+{
+    return kSymbols.at(effectiveMetric(eMetric));
 }

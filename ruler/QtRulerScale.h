@@ -36,6 +36,8 @@ public:
     // known units counts as centimetres.
     static int effectiveMetric(int eMetric);
     static QString label(int eMetric);
+    // The unit's short symbol written after a copied reading: "px", "cm", "in".
+    static QString symbol(int eMetric);
 
 private:
     double m_rDpiX = 0.0;

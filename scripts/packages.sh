@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
     fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xclip
     desktop-file-utils)
 # Windows cross-checks; large, and the tests skip them where they cannot be had.
 WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64)

@@ -11,6 +11,7 @@ OUT=$ROOT/docs/screenshots
 take_shots() {
     shot_ruler
     shot_ruler_inch
+    shot_marker
     shot_settings
     shot_about
 }
@@ -33,10 +34,23 @@ shot_ruler_inch() {
     stop_program
 }
 
+# Measuring between two points: a marker set with a middle click, the
+# pointer resting further on, the value box showing the distance from the
+# marker with the pixel count beside it.
+shot_marker() {
+    write_settings "[General]" "m_bShowPixels=true"
+    start_program
+    point_at 130 48
+    xdotool click 2
+    point_at 413 48
+    save_window "$OUT/marker.png"
+    stop_program
+}
+
 # The settings dialog, opened from the context menu with the default settings.
 shot_settings() {
     start_program
-    open_dialog 3
+    open_dialog 4
     save_window "$OUT/settings.png" "$DIALOG"
     stop_program
 }
@@ -45,7 +59,7 @@ shot_settings() {
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 4
+    open_dialog 5
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program

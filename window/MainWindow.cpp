@@ -7,10 +7,32 @@
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
+
+namespace {
+
+// An arrow key moves the window, or with Ctrl changes its length, by one
+// pixel; with Shift as well by ten.
+constexpr int kStepFine = 1;
+constexpr int kStepCoarse = 10;
+
+struct Arrow
+{
+    Qt::Key eKey;
+    QPoint ptDirection;
+};
+
+const Arrow kArrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
+                         {Qt::Key_Right, QPoint(1, 0)},
+                         {Qt::Key_Up, QPoint(0, -1)},
+                         {Qt::Key_Down, QPoint(0, 1)}};
+
+} // namespace
 
 MainWindow *MainWindow::s_pInstance = nullptr;
 
@@ -29,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 
     createTrayIcon();
     createMenu();
+    createKeyCommands();
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
 
     // The ruler sizes the window for its orientation.
@@ -93,6 +116,11 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
+    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/copy.png")),
+                                 QStringLiteral("Copy reading"));
+    pAction->setShortcut(QKeySequence(QKeySequence::Copy));
+    connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
+
     pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/settings.png")),
                                  QStringLiteral("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
@@ -111,15 +139,42 @@ void MainWindow::createMenu()
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
 
+// Right and Down lengthen the ruler, Left and Up shorten it, whichever its
+// orientation.
+void MainWindow::createKeyCommands()
+{
+    for (const Arrow &arrow : kArrows) {
+        const int nLonger = arrow.ptDirection.x() + arrow.ptDirection.y();
+        for (const int nStep : {kStepFine, kStepCoarse}) {
+            const int nShift = nStep == kStepCoarse ? int(Qt::SHIFT) : 0;
+            const QPoint ptDelta = arrow.ptDirection * nStep;
+            addKeyCommand(QKeySequence(arrow.eKey | nShift), [this, ptDelta] { moveBy(ptDelta); });
+            addKeyCommand(QKeySequence(arrow.eKey | nShift | Qt::CTRL),
+                          [this, nLonger, nStep] { lengthenBy(nLonger * nStep); });
+        }
+    }
+    addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });
+    addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->clearMarker(); });
+}
+
+void MainWindow::addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand)
+{
+    auto *pAction = new QAction(this);
+    pAction->setShortcut(keys);
+    connect(pAction, &QAction::triggered, this, fnCommand);
+    m_listKeyActions.append(pAction);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *e)
 {
     QWidget::keyPressEvent(e);
-    const QKeySequence pressed(int(e->key()) | int(e->modifiers()));
+    // The arrows of the numeric keypad count as the arrow keys.
+    const QKeySequence pressed(int(e->key()) | int(e->modifiers() & ~Qt::KeypadModifier));
     // A key without a code makes an empty sequence, which must not match the
     // commands that have no shortcut.
     if (pressed.isEmpty())
         return;
-    const QList<QAction *> actions = m_pMenu->actions();
+    const QList<QAction *> actions = m_pMenu->actions() + m_listKeyActions;
     for (QAction *pAction : actions) {
         if (pAction->shortcut() == pressed)
             pAction->trigger();
@@ -166,6 +221,26 @@ void MainWindow::toggleOrientation()
         m_pBevelRight->setVisible(true);
         break;
     }
+}
+
+void MainWindow::copyReading()
+{
+    QGuiApplication::clipboard()->setText(m_pRuler->readingText());
+}
+
+void MainWindow::moveBy(const QPoint &ptDelta)
+{
+    move(pos() + ptDelta);
+}
+
+// The toolkit keeps the size within the window's limits: one logical inch at
+// least, the screen's length at most.
+void MainWindow::lengthenBy(int nDelta)
+{
+    if (QtApplication::instance()->orientation() == Qt::Horizontal)
+        resize(width() + nDelta, height());
+    else
+        resize(width(), height() + nDelta);
 }
 
 // A fresh dialog for each opening, so it starts from the current settings.

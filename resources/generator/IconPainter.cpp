@@ -14,6 +14,8 @@ const QColor kTick(0x00, 0x00, 0x00);
 const QColor kIndicator(0xe0, 0x10, 0x10);
 const QColor kArrow(0x1e, 0x64, 0xc8);
 const QColor kLetter(0x20, 0x20, 0x20);
+const QColor kSheet(0xff, 0xff, 0xff);
+const QColor kSheetOutline(0x60, 0x60, 0x60);
 const QColor kToolkitGreen(0x41, 0xcd, 0x52);
 const QColor kToolkitLetters(0xff, 0xff, 0xff);
 
@@ -113,6 +115,19 @@ void IconPainter::drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qrea
     painter.setPen(Qt::NoPen);
     painter.setBrush(kArrow);
     painter.drawPolygon(head, 3);
+}
+
+// A sheet of paper with a folded corner.
+void IconPainter::drawSheet(QPainter &painter, const QRectF &rect)
+{
+    constexpr qreal kFoldShare = 0.25;
+    const qreal rFold = rect.width() * kFoldShare;
+    const QPointF corners[] = {rect.topLeft(), QPointF(rect.right() - rFold, rect.top()),
+                               QPointF(rect.right(), rect.top() + rFold), rect.bottomRight(),
+                               rect.bottomLeft()};
+    painter.setPen(QPen(kSheetOutline, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(kSheet);
+    painter.drawPolygon(corners, 5);
 }
 
 void IconPainter::drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius)
@@ -254,6 +269,21 @@ QImage IconPainter::settingsIcon()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawGear(painter, QPointF(kMenuIconSize / 2.0, kMenuIconSize / 2.0), kRadius);
+    return image;
+}
+
+// Two sheets, the front one carrying a piece of ruler with its indicator:
+// the reading copied.
+QImage IconPainter::copyIcon()
+{
+    QImage image = blankImage(kMenuIconSize, kMenuIconSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawSheet(painter, QRectF(5, 3, 34, 42));
+    drawSheet(painter, QRectF(21, 17, 38, 44));
+    const QRectF rect(14 + kHalfPixel, 31 + kHalfPixel, 48, 16);
+    drawRuler(painter, rect, kTinyTickStep);
+    drawIndicator(painter, rect, rect.left() + 30);
     return image;
 }
 

@@ -15,6 +15,7 @@ public:
     static QImage rulerIcon();       // 106 x 28
     static QImage orientationIcon(); // 64 x 64
     static QImage settingsIcon();    // 64 x 64
+    static QImage copyIcon();        // 64 x 64
     static QImage fontIcon();        // 64 x 64
     static QImage toolkitLogo();     // 600 x 600
     static QImage desktopIcon();     // 128 x 128
@@ -28,6 +29,7 @@ private:
     static void drawRulerTicks(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawIndicator(QPainter &painter, const QRectF &rect, qreal rX);
     static void drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
+    static void drawSheet(QPainter &painter, const QRectF &rect);
     static void drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
     static void drawLetterA(QPainter &painter, const QRectF &rect);
     static void drawToolkitShape(QPainter &painter, const QRectF &rect);

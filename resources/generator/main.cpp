@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         {"icon/ruler.png", IconPainter::rulerIcon()},
         {"icon/orientation.png", IconPainter::orientationIcon()},
         {"icon/settings.png", IconPainter::settingsIcon()},
+        {"icon/copy.png", IconPainter::copyIcon()},
         {"icon/font.png", IconPainter::fontIcon()},
         {"icon/qt.png", IconPainter::toolkitLogo()},
         {"linux/tavimet.png", IconPainter::desktopIcon()},

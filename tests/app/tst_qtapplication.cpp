@@ -33,6 +33,7 @@ void TestQtApplication::defaults()
     QCOMPARE(pApp->textFont(), QFont());
     QCOMPARE(pApp->opacity(), 0.8);
     QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QCOMPARE(pApp->showPixels(), false);
     QVERIFY(pApp->iniFile().endsWith(QStringLiteral("/tst_qtapplication.ini")));
 }
 
@@ -46,7 +47,8 @@ enum Setter
     TextColor,
     TextFont,
     Opacity,
-    Orientation
+    Orientation,
+    ShowPixels
 };
 
 void TestQtApplication::settersStoreAndEmit_data()
@@ -75,6 +77,7 @@ void TestQtApplication::settersStoreAndEmit_data()
         << int(Opacity) << QVariant(3.0) << QByteArray(SIGNAL(opacityChanged(qreal)));
     QTest::newRow("orientation") << int(Orientation) << QVariant(int(Qt::Vertical))
                                  << orientationChanged;
+    QTest::newRow("show pixels") << int(ShowPixels) << QVariant(true) << changed;
 }
 
 static void applySetter(QtApplication *pApp, int setter, const QVariant &value)
@@ -107,6 +110,9 @@ static void applySetter(QtApplication *pApp, int setter, const QVariant &value)
     case Orientation:
         pApp->setOrientation(Qt::Orientation(value.toInt()));
         break;
+    case ShowPixels:
+        pApp->setShowPixels(value.toBool());
+        break;
     }
 }
 
@@ -131,6 +137,8 @@ static QVariant readGetter(const QtApplication *pApp, int setter)
         return pApp->opacity();
     case Orientation:
         return int(pApp->orientation());
+    case ShowPixels:
+        return pApp->showPixels();
     }
     return QVariant();
 }

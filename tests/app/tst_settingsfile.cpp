@@ -34,6 +34,8 @@ private slots:
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void anotherCopySavedMeanwhile();
+    void showPixelsWrittenOnceUsed_data();
+    void showPixelsWrittenOnceUsed();
 
 private:
     std::unique_ptr<QtApplication> makeApp();
@@ -169,6 +171,8 @@ void TestSettingsFile::conversions_data()
     QTest::newRow("bool no") << "m_bVerticalUp" << QByteArray("no") << yes << "true";
     QTest::newRow("bool 1") << "m_bStayOnTop" << QByteArray("1") << yes << "true";
     QTest::newRow("bool TRUE") << "m_bStayOnTop" << QByteArray("TRUE") << yes << "true";
+    QTest::newRow("pixels shown") << "m_bShowPixels" << QByteArray("true") << yes << "true";
+    QTest::newRow("pixels not shown") << "m_bShowPixels" << QByteArray("0") << no << "false";
 
     QTest::newRow("alpha dropped") << "m_cBackground1" << QByteArray("#80ff0000")
                                    << QVariant(QColor(0xff, 0, 0, 0x80)) << "#ff0000";
@@ -230,13 +234,13 @@ void TestSettingsFile::conversions()
 
     // The run did not change the key: the file keeps what it said.
     QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value(key), fileValue);
-    QCOMPARE(generalLines().size(), 9);
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    QVERIFY(pKey);
+    QCOMPARE(generalLines().size(), pKey->fnInUse ? 10 : 9); // the nine and the one read
 
     // A save that writes the value writes this text.
     QTemporaryDir dir;
     const QString scratch = dir.filePath(QStringLiteral("scratch.ini"));
-    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
-    QVERIFY(pKey);
     QSettings(scratch, QSettings::IniFormat).setValue(key, QtSettingsTable::toText(*pKey, actual));
     const QString content = TestSupport::readTextFile(scratch);
     QVERIFY2(content.contains(key + QLatin1Char('=') + written + QLatin1Char('\n')),
@@ -421,6 +425,49 @@ void TestSettingsFile::anotherCopySavedMeanwhile()
     QCOMPARE(settings.value(QStringLiteral("m_bIndicator")).toBool(), false);
     QCOMPARE(settings.value(QStringLiteral("otherKey")).toInt(), 1);
     QCOMPARE(settings.allKeys().size(), 10);
+}
+
+void TestSettingsFile::showPixelsWrittenOnceUsed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<bool>("switchOff");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("never used") << QByteArray() << false << false << QString();
+    QTest::newRow("switched on") << QByteArray() << true << false << "m_bShowPixels=true";
+    QTest::newRow("switched on and off again")
+        << QByteArray() << true << true << "m_bShowPixels=false";
+    QTest::newRow("in the file, off") << QByteArray("[General]\nm_bShowPixels=false\n") << false
+                                      << false << "m_bShowPixels=false";
+    QTest::newRow("in the file, on, switched off")
+        << QByteArray("[General]\nm_bShowPixels=true\n") << false << true << "m_bShowPixels=false";
+}
+
+// The pixel count's key joins the nine only once the user has switched it
+// on, or when the file has it already; a run that never touches it leaves
+// the file as it was.
+void TestSettingsFile::showPixelsWrittenOnceUsed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, switchOn);
+    QFETCH(bool, switchOff);
+    QFETCH(QString, written);
+    if (!content.isEmpty())
+        QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->showPixels(), content.contains("true"));
+        if (switchOn)
+            pApp->setShowPixels(true);
+        if (switchOff)
+            pApp->setShowPixels(false);
+    }
+    QStringList listShown = generalLines().filter(QStringLiteral("m_bShowPixels"));
+    QCOMPARE(listShown, written.isEmpty() ? QStringList() : QStringList(written));
+    QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
+
+    auto pApp = makeApp();
+    QCOMPARE(pApp->showPixels(), written.endsWith(QLatin1String("true")));
 }
 
 int main(int argc, char **argv)

@@ -88,7 +88,8 @@ enum Flag
 {
     Indicator,
     StayOnTop,
-    VerticalUp
+    VerticalUp,
+    ShowPixels
 };
 
 bool flag(int eFlag)
@@ -99,6 +100,8 @@ bool flag(int eFlag)
         return pApp->indicator();
     case StayOnTop:
         return pApp->stayOnTop();
+    case ShowPixels:
+        return pApp->showPixels();
     default:
         return pApp->verticalUp();
     }
@@ -110,6 +113,7 @@ void resetModel()
     pApp->setIndicator(true);
     pApp->setStayOnTop(false);
     pApp->setVerticalUp(false);
+    pApp->setShowPixels(false);
     pApp->setMetric(1);
     pApp->setBackground1(QColor(0xff, 0xff, 0x00));
     pApp->setBackground2(QColor(0xff, 0xff, 0x7f));
@@ -199,6 +203,7 @@ void TestDialogSettings::startsFromModel()
     pApp->setIndicator(!flags);
     pApp->setStayOnTop(flags);
     pApp->setVerticalUp(flags);
+    pApp->setShowPixels(flags);
     const QColor colors[] = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9)};
     pApp->setBackground1(colors[0]);
     pApp->setBackground2(colors[1]);
@@ -214,6 +219,8 @@ void TestDialogSettings::startsFromModel()
     QCOMPARE(checkBox(m_pDialog, QStringLiteral("Stay on top"))->isChecked(), flags);
     QCOMPARE(checkBox(m_pDialog, QStringLiteral("Ruler increases towards top when vertical"))
                  ->isChecked(),
+             flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Show pixels beside the reading"))->isChecked(),
              flags);
     const QList<QtPushButtonColor *> listColors = m_pDialog->findChildren<QtPushButtonColor *>();
     QCOMPARE(listColors.size(), 3);
@@ -291,10 +298,13 @@ void TestDialogSettings::checkBoxesReactToClicksOnly_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("flag");
     QTest::addColumn<bool>("announced");
-    QTest::newRow("indicator") << "Indicator" << int(Indicator) << true;
-    QTest::newRow("stay on top") << "Stay on top" << int(StayOnTop) << false;
-    QTest::newRow("vertical up") << "Ruler increases towards top when vertical" << int(VerticalUp)
+    QTest::addColumn<bool>("drawingChanged");
+    QTest::newRow("indicator") << "Indicator" << int(Indicator) << true << false;
+    QTest::newRow("show pixels") << "Show pixels beside the reading" << int(ShowPixels) << false
                                  << true;
+    QTest::newRow("stay on top") << "Stay on top" << int(StayOnTop) << false << false;
+    QTest::newRow("vertical up") << "Ruler increases towards top when vertical" << int(VerticalUp)
+                                 << true << false;
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly()
@@ -302,6 +312,7 @@ void TestDialogSettings::checkBoxesReactToClicksOnly()
     QFETCH(QString, text);
     QFETCH(int, flag);
     QFETCH(bool, announced);
+    QFETCH(bool, drawingChanged);
     QtApplication::instance()->setOrientation(Qt::Vertical);
     showDialog();
     QCheckBox *pCheckBox = checkBox(m_pDialog, text);
@@ -324,8 +335,9 @@ void TestDialogSettings::checkBoxesReactToClicksOnly()
     QCOMPARE(spies.orientationChanged.count(), announced ? 2 : 0);
     for (const QList<QVariant> &arguments : spies.orientationChanged)
         QCOMPARE(arguments.at(0).value<Qt::Orientation>(), Qt::Vertical);
-    QCOMPARE(spies.total(), spies.orientationChanged.count());
-    if (announced)
+    QCOMPARE(spies.changed.count(), drawingChanged ? 2 : 0);
+    QCOMPARE(spies.total(), spies.orientationChanged.count() + spies.changed.count());
+    if (announced || drawingChanged)
         QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
 }
 
@@ -424,9 +436,9 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {
-        "Background1:", "Background2:", "Text:",   "Font:",  "Metrical unit:",
-        "Opacity:",     QString(),      QString(), QString()};
+    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",   "Font:",
+                                    "Metrical unit:", "Opacity:",     QString(), QString(),
+                                    QString(),        QString()};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
@@ -435,7 +447,12 @@ void TestDialogSettings::layoutAndFocusOrder()
         QCOMPARE(strLabel, listLabels.at(nRow));
         QCOMPARE(pForm->itemAt(nRow, QFormLayout::SpanningRole) != nullptr, strLabel.isEmpty());
     }
-    QCOMPARE(pGroupBox->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+    QCOMPARE(pGroupBox->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+    // The pixel count goes with the indicator, right below it.
+    auto *pShowPixels =
+        qobject_cast<QCheckBox *>(pForm->itemAt(7, QFormLayout::SpanningRole)->widget());
+    QVERIFY(pShowPixels);
+    QCOMPARE(pShowPixels->text(), QStringLiteral("Show pixels beside the reading"));
 
     auto *pButtonBox = m_pDialog->findChild<QDialogButtonBox *>();
     QCOMPARE(pButtonBox->buttons().size(), 1);

@@ -24,12 +24,12 @@ private:
 namespace {
 
 // The menu's entries, separators not counted.
-constexpr int kSettingsEntry = 3;
-constexpr int kAboutEntry = 4;
+constexpr int kSettingsEntry = 4;
+constexpr int kAboutEntry = 5;
 // Focus order in the settings dialog: three colours, font, unit, opacity,
-// indicator, stay on top.
+// indicator, show pixels, stay on top.
 constexpr int kTabsToSlider = 5;
-constexpr int kTabsSliderToStayOnTop = 2;
+constexpr int kTabsSliderToStayOnTop = 3;
 constexpr int kMenuTimeoutMs = 10000;
 
 QString property(const QString &strWindow, const QString &strName)

@@ -61,6 +61,7 @@ class TestCommands : public QObject
 private slots:
     void init();
     void cleanup();
+    void menuOrder();
     void menuEntries_data();
     void menuEntries();
     void trayIconSetUp();
@@ -93,45 +94,55 @@ void TestCommands::cleanup()
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
+// The entries in menu order, separators as "-".
+void TestCommands::menuOrder()
+{
+    QMenu *pMenu = menuOf(*m_pWindow);
+    QVERIFY(pMenu);
+    QStringList listEntries;
+    for (QAction *pAction : pMenu->actions())
+        listEntries << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
+    const QStringList listExpected = {"Minimize to tray", "-",           "Toggle orientation",
+                                      "Copy reading",     "Settings...", "-",
+                                      "About...",         "-",           "Close"};
+    QCOMPARE(listEntries, listExpected);
+}
+
 void TestCommands::menuEntries_data()
 {
-    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QIcon>("icon");
     QTest::addColumn<QKeySequence>("shortcut");
 
     QStyle *pStyle = QApplication::style();
-    QTest::newRow("minimize") << 0 << "Minimize to tray" << QIcon(":/icon/ruler.png")
-                              << QKeySequence();
-    QTest::newRow("orientation") << 2 << "Toggle orientation" << QIcon(":/icon/orientation.png")
+    QTest::newRow("minimize") << "Minimize to tray" << QIcon(":/icon/ruler.png") << QKeySequence();
+    QTest::newRow("orientation") << "Toggle orientation" << QIcon(":/icon/orientation.png")
                                  << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("settings") << 3 << "Settings..." << QIcon(":/icon/settings.png")
+    // Ctrl+C on every platform this program runs on, Windows and X11 alike.
+    QTest::newRow("copy") << "Copy reading" << QIcon(":/icon/copy.png")
+                          << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("settings") << "Settings..." << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
-    QTest::newRow("about") << 5 << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
+    QTest::newRow("about") << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
-    QTest::newRow("close") << 7 << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
+    QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
                            << QKeySequence::keyBindings(QKeySequence::Close).value(0);
 }
 
 void TestCommands::menuEntries()
 {
-    QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QIcon, icon);
     QFETCH(QKeySequence, shortcut);
 
     QMenu *pMenu = menuOf(*m_pWindow);
     QVERIFY(pMenu);
-    const QList<QAction *> actions = pMenu->actions();
-    QCOMPARE(actions.size(), 8);
-    // Separators after the first, the third and the fourth command.
-    QStringList kinds;
-    for (QAction *pAction : actions)
-        kinds << (pAction->isSeparator() ? QStringLiteral("-") : QStringLiteral("a"));
-    QCOMPARE(kinds.join(QString()), QStringLiteral("a-aa-a-a"));
-
-    QAction *pAction = actions.at(index);
-    QCOMPARE(pAction->text(), text);
+    QAction *pAction = nullptr;
+    for (QAction *pEntry : pMenu->actions()) {
+        if (pEntry->text() == text)
+            pAction = pEntry;
+    }
+    QVERIFY(pAction);
     QVERIFY(!pAction->icon().isNull());
     QVERIFY(sameImage(pAction->icon(), icon));
     QCOMPARE(pAction->shortcut(), shortcut);

@@ -74,6 +74,20 @@ QString openMenu(const X11Session &session, const QPoint &pt)
     return menu;
 }
 
+void activate(const X11Session &session)
+{
+    X11Session::xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session.windowId()});
+}
+
+// The text on the clipboard, as another program pastes it.
+QString clipboardText()
+{
+    return X11Session::run(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
 } // namespace
 
 // The window's commands, used for real: a private X server with a window
@@ -92,6 +106,9 @@ private slots:
     void minimizeToTrayAndBack();
     void stayOnTop_data();
     void stayOnTop();
+    void arrowKeysPlaceWindow();
+    void markerAndCopiedReading_data();
+    void markerAndCopiedReading();
 };
 
 void TestX11Window::cleanup()
@@ -256,6 +273,77 @@ void TestX11Window::stayOnTop()
 
     other.kill();
     other.waitForFinished();
+    QCOMPARE(session.terminate(), 0);
+}
+
+// Arrow keys move the window by a pixel, by ten with Shift; with Ctrl they
+// change its length. The window system reports the new geometry.
+void TestX11Window::arrowKeysPlaceWindow()
+{
+    X11Session session;
+    QVERIFY(session.start());
+    activate(session);
+    const QRect before = session.geometry();
+
+    keys({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("shift+Down")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().topLeft(), before.topLeft() + QPoint(2, 10),
+                              kSlowMs);
+    keys({QStringLiteral("shift+Left"), QStringLiteral("Up")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().topLeft(), before.topLeft() + QPoint(-8, 9),
+                              kSlowMs);
+    QCOMPARE(session.geometry().size(), before.size());
+
+    keys({QStringLiteral("ctrl+shift+Left"), QStringLiteral("ctrl+Right"),
+          QStringLiteral("ctrl+Right")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().size(), before.size() - QSize(8, 0), kSlowMs);
+    QCOMPARE(session.geometry().topLeft(), before.topLeft() + QPoint(-8, 9));
+    QCOMPARE(session.terminate(), 0);
+}
+
+void TestX11Window::markerAndCopiedReading_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("fromMarker");
+    QTest::addColumn<QString>("fromMenu");
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "3.8 cm"
+                             << "-1.3 cm";
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "3,8 cm"
+                            << "-1,3 cm";
+}
+
+// M sets a marker under the pointer; after the pointer has moved on, Ctrl+C
+// gives another program the distance from the marker, in the user's
+// notation. The menu's third entry, "Copy reading", does the same.
+void TestX11Window::markerAndCopiedReading()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, fromMarker);
+    QFETCH(QString, fromMenu);
+    const QByteArray previous = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    X11Session session;
+    const bool bStarted = session.start();
+    qputenv("LC_ALL", previous);
+    QVERIFY(bStarted);
+    activate(session);
+    const QRect geometry = session.geometry();
+    const int nInch = geometry.height(); // one logical inch thick
+    const QPoint ptMarker = geometry.topLeft() + QPoint(100, nInch / 2);
+
+    mouseMove(ptMarker);
+    keys({QStringLiteral("m")});
+    mouseMove(ptMarker + QPoint(nInch * 3 / 2, 0)); // 1.5 inches on: 3.81 cm
+    keys({QStringLiteral("ctrl+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), fromMarker, kSlowMs);
+
+    // Half an inch before the marker: -1.27 cm.
+    const QString menu = openMenu(session, ptMarker - QPoint(nInch / 2, 0));
+    QVERIFY(!menu.isEmpty());
+    keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+          QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindows(session).isEmpty(), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), fromMenu, kSlowMs);
+    QCOMPARE(session.geometry(), geometry);
     QCOMPARE(session.terminate(), 0);
 }
 

@@ -1,0 +1,459 @@
+#include "RulerTestHelpers.h"
+
+#include "support/TestSupport.h"
+#include "window/MainWindow.h"
+
+#include <QClipboard>
+#include <QLocale>
+#include <QMenu>
+
+using namespace RulerTest;
+
+// Measuring between two points: a marker set with M or a middle click, the
+// reading taken from it, the marker line in the picture, the pixel count
+// beside the reading and the reading copied to the clipboard.
+class TestRulerMarker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readingFromMarker_data();
+    void readingFromMarker();
+    void clearing_data();
+    void clearing();
+    void keepsPlaceOnScale();
+    void markerLinePainted_data();
+    void markerLinePainted();
+    void pixelsBesideReading_data();
+    void pixelsBesideReading();
+    void copiedText_data();
+    void copiedText();
+
+private:
+    void showRuler(Qt::Orientation eOrientation, bool bUpward);
+    // Moves the pointer to a distance along the scale from its starting edge.
+    void pointAt(double rAlong);
+    void sendMouse(QEvent::Type eType, Qt::MouseButton eButton);
+    void pressKey(Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier);
+    QString valueBoxText();
+    // The zero's distance from the starting edge: 4 mm.
+    double zero() const;
+    double dpi() const { return m_pRuler->logicalDpiY(); }
+
+    std::unique_ptr<MainWindow> m_pWindow;
+    QtRuler *m_pRuler = nullptr;
+    Qt::Orientation m_eOrientation = Qt::Horizontal;
+    bool m_bUpward = false;
+    QPointF m_ptPointer;
+};
+
+namespace {
+
+enum Unit
+{
+    HundredPixelsUnit = 0,
+    CentimeterUnit = 1,
+    InchUnit = 2
+};
+
+// What a distance of some inches reads in a unit, worked out from the
+// definitions of the units rather than from the ruler's value functions.
+QString expectedValue(int eUnit, double rInches, double rDpi)
+{
+    double rValue = rInches;
+    if (eUnit == CentimeterUnit)
+        rValue = rInches * 2.54;
+    else if (eUnit == HundredPixelsUnit)
+        rValue = rInches * rDpi / 100.0;
+    return QString::number(rValue, 'f', 1);
+}
+
+bool isRed(QRgb rgb)
+{
+    return qRed(rgb) > 200 && qGreen(rgb) < 80 && qBlue(rgb) < 80;
+}
+
+} // namespace
+
+void TestRulerMarker::init()
+{
+    resetSettings();
+    QtApplication::instance()->setShowPixels(false);
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestRulerMarker::cleanup()
+{
+    m_pWindow.reset();
+    m_pRuler = nullptr;
+    resetSettings();
+    QtApplication::instance()->setShowPixels(false);
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestRulerMarker::showRuler(Qt::Orientation eOrientation, bool bUpward)
+{
+    m_eOrientation = eOrientation;
+    m_bUpward = bUpward;
+    QtApplication::instance()->setVerticalUp(bUpward);
+    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow->move(50, 60);
+    m_pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    QApplication::setActiveWindow(m_pWindow.get());
+    if (eOrientation == Qt::Vertical)
+        pressKey(Qt::Key_O, Qt::ControlModifier);
+    m_pRuler = m_pWindow->findChild<QtRuler *>();
+    QVERIFY(m_pRuler);
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+}
+
+double TestRulerMarker::zero() const
+{
+    const double rDpi =
+        m_eOrientation == Qt::Horizontal ? m_pRuler->logicalDpiX() : m_pRuler->logicalDpiY();
+    return 40.0 * rDpi / 254.0;
+}
+
+void TestRulerMarker::pointAt(double rAlong)
+{
+    const double rMiddleX = m_pRuler->width() / 2.0;
+    if (m_eOrientation == Qt::Horizontal)
+        m_ptPointer = QPointF(rAlong, m_pRuler->height() / 2.0);
+    else if (m_bUpward)
+        m_ptPointer = QPointF(rMiddleX, m_pRuler->height() - rAlong);
+    else
+        m_ptPointer = QPointF(rMiddleX, rAlong);
+    sendMouse(QEvent::MouseMove, Qt::NoButton);
+}
+
+void TestRulerMarker::sendMouse(QEvent::Type eType, Qt::MouseButton eButton)
+{
+    const QPointF ptScreen = m_ptPointer + QPointF(m_pRuler->mapToGlobal(QPoint(0, 0)));
+    const Qt::MouseButtons buttons = eType == QEvent::MouseButtonPress ? eButton : Qt::NoButton;
+    QMouseEvent event(eType, m_ptPointer, m_ptPointer, ptScreen, eButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(m_pRuler, &event);
+}
+
+void TestRulerMarker::pressKey(Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
+{
+    QTest::keyClick(m_pWindow->windowHandle(), eKey, eModifiers);
+}
+
+QString TestRulerMarker::valueBoxText()
+{
+    RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(), m_pRuler->logicalDpiY());
+    recordPaint(*m_pRuler, &device);
+    return device.texts().join(QLatin1Char('|'));
+}
+
+void TestRulerMarker::readingFromMarker_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("inches");
+    const struct
+    {
+        const char *pszName;
+        Qt::Orientation eOrientation;
+        bool bUpward;
+    } directions[] = {{"horizontal", Qt::Horizontal, false},
+                      {"downward", Qt::Vertical, false},
+                      {"upward", Qt::Vertical, true}};
+    const char *units[] = {"100 px", "cm", "inch"};
+    for (const auto &direction : directions) {
+        for (int eUnit : {HundredPixelsUnit, CentimeterUnit, InchUnit}) {
+            for (double rInches : {1.0, -0.5}) {
+                QTest::addRow("%s, %s, %+.1f in", direction.pszName, units[eUnit], rInches)
+                    << int(direction.eOrientation) << direction.bUpward << eUnit << rInches;
+            }
+        }
+    }
+}
+
+// Marker set with M, pointer moved on: the value box reads pointer minus
+// marker along the scale's direction, negative before the marker.
+void TestRulerMarker::readingFromMarker()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(int, unit);
+    QFETCH(double, inches);
+    QtApplication::instance()->setMetric(unit);
+    showRuler(Qt::Orientation(orientation), upward);
+
+    const double rMarker = zero() + 100.0;
+    pointAt(rMarker);
+    pressKey(Qt::Key_M);
+    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QCOMPARE(valueBoxText(), QStringLiteral("0.0"));
+
+    pointAt(rMarker + inches * dpi());
+    QCOMPARE(valueBoxText(), expectedValue(unit, inches, dpi()));
+    // The same place read from the zero, once the marker is gone.
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(valueBoxText(), expectedValue(unit, (100.0 + inches * dpi()) / dpi(), dpi()));
+}
+
+void TestRulerMarker::clearing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("M at the same place") << "M at marker" << true;
+    QTest::newRow("middle click at the same place") << "middle at marker" << true;
+    QTest::newRow("M elsewhere") << "M elsewhere" << false;
+    QTest::newRow("middle click elsewhere") << "middle elsewhere" << false;
+    QTest::newRow("Shift+M") << "Shift+M" << false;
+}
+
+// Escape, or a second M or middle click where the marker is, clears it; M or
+// a middle click elsewhere moves it there.
+void TestRulerMarker::clearing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, cleared);
+    QtApplication::instance()->setMetric(InchUnit);
+    showRuler(Qt::Horizontal, false);
+    const double rMarker = zero() + 2 * dpi();
+    pointAt(rMarker);
+    sendMouse(QEvent::MouseButtonPress, Qt::MiddleButton);
+    sendMouse(QEvent::MouseButtonRelease, Qt::MiddleButton);
+    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    const double rElsewhere = zero() + 0.5 * dpi();
+    pointAt(rElsewhere);
+    QCOMPARE(valueBoxText(), QStringLiteral("-1.5"));
+
+    if (how.endsWith(QLatin1String("at marker")))
+        pointAt(rMarker);
+    if (how == QLatin1String("Escape"))
+        pressKey(Qt::Key_Escape);
+    else if (how == QLatin1String("Shift+M"))
+        pressKey(Qt::Key_M, Qt::ShiftModifier);
+    else if (how.startsWith(QLatin1Char('M')))
+        pressKey(Qt::Key_M);
+    else
+        sendMouse(QEvent::MouseButtonPress, Qt::MiddleButton);
+
+    QCOMPARE(QtRulerTestAccess::hasMarker(*m_pRuler), !cleared);
+    pointAt(zero() + 1.0 * dpi());
+    QString strExpected = QStringLiteral("1.0"); // from the zero
+    if (how == QLatin1String("Shift+M"))
+        strExpected = QStringLiteral("-1.0"); // from the marker left where it was
+    else if (!cleared)
+        strExpected = QStringLiteral("0.5"); // from the marker moved to half an inch
+    QCOMPARE(valueBoxText(), strExpected);
+    // A middle click leaves the window where it was.
+    QCOMPARE(m_pWindow->pos(), QPoint(50, 60));
+}
+
+// The marker keeps its distance from the zero when the unit, the orientation
+// or the direction changes.
+void TestRulerMarker::keepsPlaceOnScale()
+{
+    QtApplication *pApp = QtApplication::instance();
+    showRuler(Qt::Horizontal, false);
+    const double rMarker = zero() + 60.0;
+    pointAt(rMarker);
+    pressKey(Qt::Key_M);
+    pointAt(rMarker + dpi());
+    QCOMPARE(valueBoxText(), QStringLiteral("2.5"));
+    pApp->setMetric(InchUnit);
+    QCOMPARE(valueBoxText(), QStringLiteral("1.0"));
+
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    m_eOrientation = Qt::Vertical;
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+    pointAt(zero() + 60.0 + dpi());
+    QCOMPARE(valueBoxText(), QStringLiteral("1.0"));
+
+    pApp->setVerticalUp(true);
+    m_bUpward = true;
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+    pointAt(zero() + 60.0 - 0.5 * dpi());
+    QCOMPARE(valueBoxText(), QStringLiteral("-0.5"));
+    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+}
+
+void TestRulerMarker::markerLinePainted_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << false;
+    QTest::newRow("downward") << int(Qt::Vertical) << false;
+    QTest::newRow("upward") << int(Qt::Vertical) << true;
+}
+
+// A dashed line in the scale's colour across the ruler at the marker's place
+// along the scale, and nowhere else; it stays while the pointer moves on.
+void TestRulerMarker::markerLinePainted()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QtApplication::instance()->setTextColor(Qt::red);
+    showRuler(Qt::Orientation(orientation), upward);
+    const double rAlong = 120.25;
+    pointAt(rAlong);
+    pressKey(Qt::Key_M);
+    pointAt(250.0);
+
+    const QImage image = renderRuler(*m_pRuler);
+    const QImage &cached = QtRulerTestAccess::image(*m_pRuler);
+    const bool bHorizontal = orientation == Qt::Horizontal;
+    const int nLength = bHorizontal ? image.width() : image.height();
+    const int nThickness = bHorizontal ? image.height() : image.width();
+    // The middle of the ruler across, clear of ticks and numbers.
+    const int nBandStart = nThickness * 35 / 100;
+    const int nBandEnd = nThickness * 65 / 100;
+    QMap<int, int> mapMarked; // place along the ruler -> pixels drawn red there
+    for (int nAlong = 0; nAlong < nLength; ++nAlong) {
+        for (int nAcross = nBandStart; nAcross < nBandEnd; ++nAcross) {
+            const QPoint pt = bHorizontal ? QPoint(nAlong, nAcross) : QPoint(nAcross, nAlong);
+            if (isRed(image.pixel(pt)) && !isRed(cached.pixel(pt)))
+                ++mapMarked[nAlong];
+        }
+    }
+    const double rWidget = bHorizontal || !upward ? rAlong : image.height() - rAlong;
+    QCOMPARE(mapMarked.keys(), QList<int>{qFloor(rWidget)});
+    const int nBand = nBandEnd - nBandStart;
+    const int nDrawn = mapMarked.first();
+    QVERIFY2(nDrawn > nBand * 4 / 10 && nDrawn < nBand * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(nDrawn).arg(nBand)));
+
+    pressKey(Qt::Key_Escape);
+    QCOMPARE(renderRuler(*m_pRuler).pixel(bHorizontal ? QPoint(qFloor(rWidget), nThickness / 2)
+                                                      : QPoint(nThickness / 2, qFloor(rWidget))),
+             cached.pixel(bHorizontal ? QPoint(qFloor(rWidget), nThickness / 2)
+                                      : QPoint(nThickness / 2, qFloor(rWidget))));
+}
+
+void TestRulerMarker::pixelsBesideReading_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("cm") << int(CentimeterUnit) << false;
+    QTest::newRow("cm from a marker") << int(CentimeterUnit) << true;
+    QTest::newRow("100 px") << int(HundredPixelsUnit) << false;
+    QTest::newRow("inch") << int(InchUnit) << false;
+}
+
+// "3.8 | 144 px" at 96 dpi; the longer box stays inside the ruler at both
+// ends, while without the pixel count the box stays centred on the line.
+void TestRulerMarker::pixelsBesideReading()
+{
+    QFETCH(int, unit);
+    QFETCH(bool, marker);
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setMetric(unit);
+    pApp->setShowPixels(true);
+    showRuler(Qt::Horizontal, false);
+    double rFrom = zero();
+    if (marker) {
+        rFrom = zero() + 30.0;
+        pointAt(rFrom);
+        pressKey(Qt::Key_M);
+    }
+    pointAt(rFrom + 1.5 * dpi());
+    QCOMPARE(
+        valueBoxText(),
+        QStringLiteral("%1 | %2 px").arg(expectedValue(unit, 1.5, dpi())).arg(qRound(1.5 * dpi())));
+
+    const int nWidth = m_pRuler->width();
+    for (const double rAt : {0.0, nWidth - 1.0}) {
+        for (const bool bShowPixels : {true, false}) {
+            pApp->setShowPixels(bShowPixels);
+            pointAt(rAt);
+            RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(),
+                                        m_pRuler->logicalDpiY());
+            recordPaint(*m_pRuler, &device);
+            const PaintRecord text = device.records(PaintRecord::Text).value(0);
+            const double rLeft = text.ptPosition.x();
+            const double rRight = rLeft + QFontMetricsF(text.font).horizontalAdvance(text.strText);
+            QCOMPARE(bShowPixels, rLeft > 0 && rRight < nWidth);
+            // The line stays under the pointer.
+            for (const PaintRecord &line : device.records(PaintRecord::Lines)) {
+                if (line.eMode == QPainter::RasterOp_SourceXorDestination)
+                    QCOMPARE(line.vLines.first().x1(), rAt);
+            }
+        }
+    }
+}
+
+void TestRulerMarker::copiedText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("text");
+    // Pixel counts (%1) are filled in from the resolution.
+    const struct
+    {
+        const char *pszLocale;
+        const char *pszTexts[3][3]; // unit -> without marker, with marker, not moved
+    } locales[] = {{"en_US",
+                    {{"%1 px", "%1 px", "%1 px"},
+                     {"3.8 cm", "-2.5 cm", "-0.4 cm"},
+                     {"1.5 in", "-1.0 in", "-0.2 in"}}},
+                   {"de_DE",
+                    {{"%1 px", "%1 px", "%1 px"},
+                     {"3,8 cm", "-2,5 cm", "-0,4 cm"},
+                     {"1,5 in", "-1,0 in", "-0,2 in"}}}};
+    const char *units[] = {"100 px", "cm", "inch"};
+    for (const auto &locale : locales) {
+        for (int eUnit : {HundredPixelsUnit, CentimeterUnit, InchUnit}) {
+            QTest::addRow("%s, %s", locale.pszLocale, units[eUnit])
+                << locale.pszLocale << eUnit << false << true << locale.pszTexts[eUnit][0];
+            QTest::addRow("%s, %s, from a marker", locale.pszLocale, units[eUnit])
+                << locale.pszLocale << eUnit << true << true << locale.pszTexts[eUnit][1];
+            QTest::addRow("%s, %s, pointer not moved yet", locale.pszLocale, units[eUnit])
+                << locale.pszLocale << eUnit << false << false << locale.pszTexts[eUnit][2];
+        }
+    }
+}
+
+// Ctrl+C and the menu's "Copy reading" put the reading on the clipboard: the
+// number as the value box shows it, with the user's decimal separator, and
+// the unit; hundreds of pixels as the whole pixel count.
+void TestRulerMarker::copiedText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, unit);
+    QFETCH(bool, marker);
+    QFETCH(bool, moved);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QtApplication::instance()->setMetric(unit);
+    showRuler(Qt::Horizontal, false);
+    // 1.5 inches past the zero, 1 inch before the marker, or the starting edge.
+    const double rPixels = moved ? (marker ? -dpi() : 1.5 * dpi()) : -zero();
+    const QString strExpected = unit == HundredPixelsUnit ? text.arg(qRound(rPixels)) : text;
+    if (marker) {
+        pointAt(zero() + 1.5 * dpi());
+        pressKey(Qt::Key_M);
+        pointAt(zero() + 0.5 * dpi());
+    } else if (moved) {
+        pointAt(zero() + 1.5 * dpi());
+    }
+    QClipboard *pClipboard = QGuiApplication::clipboard();
+    pClipboard->clear();
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(pClipboard->text(), strExpected);
+
+    pClipboard->clear();
+    QAction *pCopy = nullptr;
+    for (QAction *pAction : m_pWindow->findChild<QMenu *>()->actions()) {
+        if (pAction->text() == QLatin1String("Copy reading"))
+            pCopy = pAction;
+    }
+    QVERIFY(pCopy);
+    pCopy->trigger();
+    QCOMPARE(pClipboard->text(), strExpected);
+}
+
+TAVIMET_TEST_MAIN(TestRulerMarker)
+#include "tst_rulermarker.moc"
