@@ -87,20 +87,15 @@ bool QtSettingsFile::isWritableDirectory(const QString &strDir, const QString &s
 void QtSettingsFile::read(const std::function<void(const QSettings &)> &fnRead) const
 {
     const QString strSource = sourcePath();
-    QTextCodec *pCodec = codecOfMark(readBytes(strSource));
-    if (!pCodec) {
-        const QSettings settings(strSource, QSettings::IniFormat);
-        fnRead(settings);
-        return;
+    std::unique_ptr<QTemporaryDir> pDirWork;
+    std::unique_ptr<QSettings> pSettings;
+    if (codecOfMark(readBytes(strSource))) {
+        pDirWork = std::make_unique<QTemporaryDir>();
+        pSettings = openCopy(*pDirWork);
     }
-    const QTemporaryDir dirWork;
-    std::unique_ptr<QSettings> pSettings = openCopy(dirWork);
-    if (pSettings) {
-        fnRead(*pSettings);
-        return;
-    }
-    const QSettings settings(QString(), QSettings::IniFormat);
-    fnRead(settings);
+    if (!pSettings) // as the toolkit reads it
+        pSettings = std::make_unique<QSettings>(strSource, QSettings::IniFormat);
+    fnRead(*pSettings);
 }
 
 std::unique_ptr<QSettings> QtSettingsFile::openCopy(const QTemporaryDir &dirWork) const

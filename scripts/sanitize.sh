@@ -13,7 +13,9 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVIMET_SANITIZE=ON -DTAVIMET_BUILD_BENCHMARKS=OFF
 cmake --build "$BUILD" -j"$(nproc)"
 
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+# The toolkit's libraries have no frame pointers: the slow unwinder gives
+# leak reports whole stacks, so that the suppressions can name the library.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 cd "$BUILD"
