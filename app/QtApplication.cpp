@@ -1,5 +1,6 @@
 #include "app/QtApplication.h"
 
+#include "app/QtCalibrationStore.h"
 #include "app/QtSettingsFile.h"
 #include "app/QtSignalWatcher.h"
 
@@ -13,6 +14,7 @@ QtApplication::QtApplication(int &argc, char **argv)
 {
     m_strIniFile = m_pSettingsFile->path();
     setObjectName(QStringLiteral("QtApplication"));
+    m_pCalibration = new QtCalibrationStore(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -99,8 +101,10 @@ void QtApplication::setShowPixels(bool bShowPixels)
 
 void QtApplication::loadSettings()
 {
-    m_pSettingsFile->read(
-        [this](const QSettings &settings) { QtSettingsTable::load(*this, settings); });
+    m_pSettingsFile->read([this](QSettings &settings) {
+        QtSettingsTable::load(*this, settings);
+        m_pCalibration->load(settings);
+    });
     m_mapLoaded = QtSettingsTable::texts(*this);
 }
 
@@ -109,7 +113,11 @@ void QtApplication::saveSettings()
     const QVariantMap mapCurrent = QtSettingsTable::texts(*this);
     QString strError;
     const bool bSaved = m_pSettingsFile->write(
-        [&](QSettings &settings) { QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent); },
+        [&](QSettings &settings) {
+            QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent);
+            // Only the screens calibrated or reset in this run.
+            m_pCalibration->save(settings);
+        },
         strError);
     if (!bSaved) {
         qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),

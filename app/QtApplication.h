@@ -12,6 +12,8 @@
 
 class QtSettingsFile;
 
+class QtCalibrationStore;
+
 // The application object: runs the event loop and owns the settings model.
 // Every setter stores its value and emits unconditionally.
 class QtApplication : public QApplication
@@ -53,6 +55,9 @@ public:
     // drawing (changed).
     void setShowPixels(bool bShowPixels);
 
+    // The calibration factors of the screens, saved with the settings.
+    QtCalibrationStore *calibration() const { return m_pCalibration; }
+
     // Path of the settings file this object writes (and reads, once it
     // exists): beside the executable, or in the per-user settings location
     // when that directory cannot be written.
@@ -73,6 +78,7 @@ private:
 
     QString m_strIniFile;
     std::unique_ptr<QtSettingsFile> m_pSettingsFile;
+    QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
     bool m_bIndicator = QtSettingsTable::kDefaultIndicator;

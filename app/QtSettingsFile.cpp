@@ -84,7 +84,7 @@ bool QtSettingsFile::isWritableDirectory(const QString &strDir, const QString &s
     return probe.open();
 }
 
-void QtSettingsFile::read(const std::function<void(const QSettings &)> &fnRead) const
+void QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead) const
 {
     const QString strSource = sourcePath();
     std::unique_ptr<QTemporaryDir> pDirWork;

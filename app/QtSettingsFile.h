@@ -36,7 +36,7 @@ public:
 
     // Calls fnRead with the file's settings (empty when there is no file or
     // it cannot be read).
-    void read(const std::function<void(const QSettings &)> &fnRead) const;
+    void read(const std::function<void(QSettings &)> &fnRead) const;
     // Under the lock, calls fnEdit with the file's settings as they are now
     // and replaces the file with the result (if it changed). On failure
     // returns false and sets strError to the reason.

@@ -1,8 +1,12 @@
 #include "dialogs/QtDialogSettings.h"
 
 #include "app/QtApplication.h"
+#include "app/QtCalibrationStore.h"
+#include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
+#include "ruler/QtCalibration.h"
+#include "ruler/QtRuler.h"
 #include "ruler/QtRulerScale.h"
 
 #include <QCheckBox>
@@ -10,6 +14,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -19,6 +25,7 @@ namespace {
 constexpr int kOpacityMinimum = 10;
 constexpr int kOpacityMaximum = 100;
 constexpr qreal kOpacityPerStep = 0.01;
+constexpr int kFactorDecimals = 3;
 
 // The slider step nearest to an opacity; values outside the slider's range
 // show at its nearest end.
@@ -68,6 +75,7 @@ QGroupBox *QtDialogSettings::createGroupBox()
                                    &QtApplication::setStayOnTop, false));
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
+    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
     return pGroupBox;
 }
 
@@ -113,6 +121,42 @@ QSlider *QtDialogSettings::createOpacitySlider(QGroupBox *pGroupBox)
     connect(pSlider, &QSlider::valueChanged, this,
             [](int nValue) { QtApplication::instance()->setOpacity(nValue * kOpacityPerStep); });
     return pSlider;
+}
+
+// The scale's calibration on the ruler's screen, and the way to change it.
+QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
+{
+    auto *pRow = new QWidget(pGroupBox);
+    auto *pLayout = new QHBoxLayout(pRow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCalibration = new QLabel(pRow);
+    m_pCalibration->setObjectName(QStringLiteral("calibration"));
+    auto *pButton = new QPushButton(QStringLiteral("Calibrate..."), pRow);
+    pLayout->addWidget(m_pCalibration);
+    pLayout->addStretch();
+    pLayout->addWidget(pButton);
+    pRow->setFocusProxy(pButton);
+    showCalibration();
+    connect(QtApplication::instance()->calibration(), &QtCalibrationStore::factorChanged, this,
+            &QtDialogSettings::showCalibration);
+    connect(pButton, &QPushButton::clicked, this,
+            [this] { QtDialogCalibration::run(m_pWidget ? m_pWidget : this); });
+    return pRow;
+}
+
+void QtDialogSettings::showCalibration()
+{
+    const auto *pRuler = qobject_cast<const QtRuler *>(m_pWidget);
+    const QtScreenMetrics metrics =
+        pRuler ? pRuler->screenMetrics() : QtScreenMetrics::of(screen());
+    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    const QtCalibration calibration(metrics.dpiX());
+    const double rFactor = pStore->factor(metrics.id());
+    const QString strScale = calibration.describe(rFactor);
+    m_pCalibration->setText(pStore->contains(metrics.id())
+                                ? QStringLiteral("factor %1, %2")
+                                      .arg(QString::number(rFactor, 'f', kFactorDecimals), strScale)
+                                : QStringLiteral("not calibrated, %1").arg(strScale));
 }
 
 QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,

@@ -7,6 +7,7 @@ class QColor;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
+class QLabel;
 class QSlider;
 class QtApplication;
 class QtPushButtonColor;
@@ -34,10 +35,13 @@ private:
     QtPushButtonFont *createFontButton(QGroupBox *pGroupBox);
     QComboBox *createMetricComboBox(QGroupBox *pGroupBox);
     QSlider *createOpacitySlider(QGroupBox *pGroupBox);
+    QWidget *createCalibrationRow(QGroupBox *pGroupBox);
+    void showCalibration();
     QCheckBox *createCheckBox(const QString &strText, bool bChecked, FlagSetter fnSetter,
                               bool bRepaint);
     QDialogButtonBox *createButtonBox();
     void repaintWidget();
 
     QWidget *m_pWidget = nullptr;
+    QLabel *m_pCalibration = nullptr;
 };

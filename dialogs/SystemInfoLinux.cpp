@@ -1,15 +1,10 @@
 #include "dialogs/SystemInfoLinux.h"
 
+#include "dialogs/CpuId.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <cstring>
-
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-#include <cpuid.h>
-#define TAVIMET_HAS_CPUID 1
-#endif
 
 namespace {
 
@@ -17,36 +12,13 @@ constexpr qreal kKiloPerMegaReal = 1000.0;
 constexpr quint64 kBytesPerKB = 1024;
 constexpr int kHexBase = 16;
 
-QString x86Brand()
-{
-#ifdef TAVIMET_HAS_CPUID
-    constexpr unsigned kExtendedLeaves = 0x80000000u;
-    constexpr unsigned kBrandLeaves[] = {0x80000002u, 0x80000003u, 0x80000004u};
-    constexpr int kLeafBytes = 16;
-    unsigned registers[4] = {};
-    if (!__get_cpuid(kExtendedLeaves, &registers[0], &registers[1], &registers[2], &registers[3]) ||
-        registers[0] < kBrandLeaves[2])
-        return QString();
-    char brand[sizeof kBrandLeaves / sizeof *kBrandLeaves * kLeafBytes + 1] = {};
-    int nOffset = 0;
-    for (unsigned nLeaf : kBrandLeaves) {
-        __get_cpuid(nLeaf, &registers[0], &registers[1], &registers[2], &registers[3]);
-        std::memcpy(brand + nOffset, registers, kLeafBytes);
-        nOffset += kLeafBytes;
-    }
-    return QString::fromUtf8(brand).trimmed();
-#else
-    return QString();
-#endif
-}
-
 } // namespace
 
 SystemInfoLinux::SystemInfoLinux(const QString &strRoot) : m_strRoot(strRoot) {}
 
 QString SystemInfoLinux::cpuBrand() const
 {
-    const QString strBrand = x86Brand();
+    const QString strBrand = QString::fromStdString(CpuId::brandString());
     return strBrand.isEmpty() ? cpuModelName() : strBrand;
 }
 

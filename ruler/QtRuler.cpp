@@ -1,6 +1,7 @@
 #include "ruler/QtRuler.h"
 
 #include "app/QtApplication.h"
+#include "app/QtCalibrationStore.h"
 #include "ruler/Metric.h"
 #include "ruler/QtRulerScale.h"
 
@@ -23,7 +24,12 @@ constexpr double kBoxMarginDivisor = 25.0;
 constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
 constexpr int kValuePrecision = 1;
+constexpr double kInchesPerMetre = 100.0 / 2.54;
 constexpr int kMarkerLineWidth = 1;
+// What the indicator may touch beyond its shapes' rectangles: the line's
+// pixel either side of a fractional position, rounding of the box's corners
+// and the antialiased edges of the text.
+constexpr double kIndicatorSpill = 2.0;
 
 const QPen &indicatorPen()
 {
@@ -64,9 +70,11 @@ QtRuler::QtRuler(QWidget *parent)
       m_rTenthMmY(0.0), m_pWidget(parent ? parent : this), m_rSpacing(0.0), m_ptDelta(0, 0),
       m_ptPointer(0, 0), m_eButton(Qt::NoButton)
 {
-    const QtRulerScale rulerScale = scale();
-    m_rTenthMmX = rulerScale.tenthMmX();
-    m_rTenthMmY = rulerScale.tenthMmY();
+    const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
+    m_metrics = QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(),
+                                metricsScreen.id(), metricsScreen.physicalDpiX());
+    setResolution(m_metrics.dpiX(), m_metrics.dpiY());
+    loadCalibration();
 
     setObjectName(QStringLiteral("QtRuler"));
     setAutoFillBackground(false);
@@ -77,6 +85,8 @@ QtRuler::QtRuler(QWidget *parent)
     m_layoutValue.setCacheEnabled(true);
 
     QtApplication *pApp = QtApplication::instance();
+    connect(pApp->calibration(), &QtCalibrationStore::factorChanged, this,
+            &QtRuler::followCalibration);
     connect(pApp, &QtApplication::changed, this, [this] {
         renderImage();
         update();
@@ -88,7 +98,7 @@ QtRuler::QtRuler(QWidget *parent)
         renderImage();
         update();
     });
-    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    newImage();
     setOrientation(pApp->orientation());
     connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::onOrientationChanged);
 }
@@ -97,13 +107,78 @@ QtRuler::~QtRuler() = default;
 
 QtRulerScale QtRuler::scale() const
 {
-    return QtRulerScale(m_rDpiX, m_rDpiY);
+    return m_bCalibrated ? QtRulerScale(m_rDpiX, m_rDpiY, m_rFactor)
+                         : QtRulerScale(m_rDpiX, m_rDpiY);
+}
+
+void QtRuler::setResolution(int nDpiX, int nDpiY)
+{
+    m_rDpiX = nDpiX;
+    m_rDpiY = nDpiY;
+    const QtRulerScale rulerScale(m_rDpiX, m_rDpiY);
+    m_rTenthMmX = rulerScale.tenthMmX();
+    m_rTenthMmY = rulerScale.tenthMmY();
+}
+
+void QtRuler::loadCalibration()
+{
+    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    m_bCalibrated = pStore->contains(m_metrics.id());
+    m_rFactor = pStore->factor(m_metrics.id());
+}
+
+void QtRuler::followCalibration(const QString &strScreenId)
+{
+    if (strScreenId != m_metrics.id())
+        return;
+    loadCalibration();
+    setFunctionValue();
+    setTicks(QtApplication::instance()->orientation());
+    renderImage();
+    update();
+}
+
+void QtRuler::followScreen(const QtScreenMetrics &metrics)
+{
+    if (!metrics.isValid())
+        return;
+    m_metrics = metrics;
+    setResolution(metrics.dpiX(), metrics.dpiY());
+    loadCalibration();
+    const Qt::Orientation eOrientation = QtApplication::instance()->orientation();
+    setTicks(eOrientation);
+    setFunctionValue();
+    // A change of size redraws the image for the new size.
+    const QSize sizeBefore = size();
+    fitWindow(eOrientation);
+    if (size() == sizeBefore) {
+        newImage();
+        renderImage();
+    }
+    update();
+}
+
+// Thickness of one logical inch and the length limit of the screen; the
+// length stays as it is where the new limits allow it.
+void QtRuler::fitWindow(Qt::Orientation eOrientation)
+{
+    const QSize sizeScreen = m_metrics.size();
+    if (eOrientation == Qt::Horizontal) {
+        const int nDpiY = m_metrics.dpiY();
+        m_pWidget->setFixedHeight(nDpiY);
+        m_pWidget->setMaximumWidth(sizeScreen.width());
+        m_pWidget->resize(m_pWidget->width(), nDpiY);
+    } else {
+        const int nDpiX = m_metrics.dpiX();
+        m_pWidget->setMaximumHeight(sizeScreen.height());
+        m_pWidget->setFixedWidth(nDpiX);
+        m_pWidget->resize(nDpiX, m_pWidget->height());
+    }
 }
 
 void QtRuler::setOrientation(Qt::Orientation eOrientation)
 {
-    const QScreen *pScreen = screen();
-    const QSize sizeScreen = pScreen ? pScreen->geometry().size() : QSize();
+    const QSize sizeScreen = m_metrics.size();
     if (eOrientation == Qt::Horizontal)
         layOutHorizontal(sizeScreen);
     else
@@ -147,7 +222,7 @@ void QtRuler::setFunctionValue()
 
 void QtRuler::layOutHorizontal(const QSize &sizeScreen)
 {
-    const int nDpiY = logicalDpiY();
+    const int nDpiY = m_metrics.dpiY();
     m_pWidget->setFixedHeight(nDpiY);
     m_pWidget->setMaximumWidth(sizeScreen.width());
     m_pWidget->resize(sizeScreen.width() / 2, nDpiY);
@@ -156,7 +231,7 @@ void QtRuler::layOutHorizontal(const QSize &sizeScreen)
 
 void QtRuler::layOutVertical(const QSize &sizeScreen)
 {
-    const int nDpiX = logicalDpiX();
+    const int nDpiX = m_metrics.dpiX();
     m_pWidget->setMaximumHeight(sizeScreen.height());
     m_pWidget->setFixedWidth(nDpiX);
     m_pWidget->resize(nDpiX, sizeScreen.height() / 2);
@@ -167,42 +242,44 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
 {
     const QtApplication *pApp = QtApplication::instance();
     const bool bUpward = pApp->verticalUp();
-    Painter fnIndicator;
     if (eOrientation == Qt::Horizontal) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorHorizontal(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeHorizontal(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
         m_fnDistance = [this](const QPointF &pt) {
             return pt.x() - scale().margin(Qt::Horizontal);
         };
     } else if (bUpward) {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorUpward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeUpward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
         m_fnDistance = [this](const QPointF &pt) {
             return height() - pt.y() - scale().margin(Qt::Vertical);
         };
     } else {
-        fnIndicator = [this](QPainter *pPainter) { paintIndicatorDownward(pPainter); };
+        m_fnIndicatorPlace = [this] { return placeDownward(); };
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
         m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
     }
     m_bIndicatorShown = pApp->indicator();
     m_bUpward = bUpward;
-    if (m_bIndicatorShown)
-        m_fnIndicator = fnIndicator;
-    else
+    if (m_bIndicatorShown) {
+        m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
+        m_fnIndicatorRect = [this] { return indicatorRect(); };
+    } else {
         m_fnIndicator = [](QPainter *) {};
+        m_fnIndicatorRect = [] { return QRect(); };
+    }
 }
 
-void QtRuler::rotateUpward(QPainter *pPainter) const
+// Under the upward transformation a point (x, y) of the drawing lands at
+// (y, H - x) of the widget; under the downward one at (W - y, x).
+QTransform QtRuler::upward() const
 {
-    pPainter->translate(0, height());
-    pPainter->rotate(kAngleUpward);
+    return QTransform().translate(0, height()).rotate(kAngleUpward);
 }
 
-void QtRuler::rotateDownward(QPainter *pPainter) const
+QTransform QtRuler::downward() const
 {
-    pPainter->translate(width(), 0);
-    pPainter->rotate(kAngleDownward);
+    return QTransform().translate(width(), 0).rotate(kAngleDownward);
 }
 
 void QtRuler::paintScaleHorizontal(QPainter *pPainter)
@@ -215,7 +292,7 @@ void QtRuler::paintScaleUpward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateUpward(pPainter);
+    pPainter->setTransform(upward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
@@ -224,31 +301,55 @@ void QtRuler::paintScaleDownward(QPainter *pPainter)
 {
     const double rMarginY = scale().margin(Qt::Vertical);
     pPainter->save();
-    rotateDownward(pPainter);
+    pPainter->setTransform(downward(), true);
     drawScale(pPainter, rMarginY, height() - rMarginY, width());
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorHorizontal(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeHorizontal() const
 {
-    drawIndicator(pPainter, scale().margin(Qt::Horizontal), m_ptPointer.x(), height(), width());
+    return {QTransform(), scale().margin(Qt::Horizontal), m_ptPointer.x(),
+            static_cast<double>(height()), static_cast<double>(width())};
 }
 
-void QtRuler::paintIndicatorUpward(QPainter *pPainter)
+QtRuler::IndicatorPlace QtRuler::placeUpward() const
 {
+    return {upward(), scale().margin(Qt::Vertical), height() - m_ptPointer.y(),
+            static_cast<double>(width()), static_cast<double>(height())};
+}
+
+QtRuler::IndicatorPlace QtRuler::placeDownward() const
+{
+    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(), static_cast<double>(width()),
+            static_cast<double>(height())};
+}
+
+void QtRuler::paintIndicator(QPainter *pPainter)
+{
+    const IndicatorPlace place = m_fnIndicatorPlace();
     pPainter->save();
-    rotateUpward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), height() - m_ptPointer.y(), width(),
-                  height());
+    pPainter->setTransform(place.transform, true);
+    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness, place.rLength);
     pPainter->restore();
 }
 
-void QtRuler::paintIndicatorDownward(QPainter *pPainter)
+QRect QtRuler::indicatorRect()
 {
-    pPainter->save();
-    rotateDownward(pPainter);
-    drawIndicator(pPainter, scale().margin(Qt::Vertical), m_ptPointer.y(), width(), height());
-    pPainter->restore();
+    const IndicatorPlace place = m_fnIndicatorPlace();
+    return place.transform.mapRect(indicatorBounds(place)).toAlignedRect();
+}
+
+// Everything drawIndicator draws where the pointer stands lies in here, in
+// the drawing's coordinates: the line across the ruler, the value box and
+// the text in it. The marker line is not: it stands still while the pointer
+// moves, and setting or clearing it repaints the whole ruler.
+QRectF QtRuler::indicatorBounds(const IndicatorPlace &place)
+{
+    const QRectF rectLine(place.rPosition, 0, 0, place.rThickness);
+    const QRectF rectBox = valueBox(place.rStart, place.rPosition, place.rThickness, place.rLength);
+    const QRectF rectText = m_rectValueInk.translated(valueTextOrigin(rectBox));
+    return (rectLine | rectBox | rectText)
+        .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
 }
 
 void QtRuler::renderImage()
@@ -319,9 +420,11 @@ void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
     pPainter->setFont(fontBold);
     pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                       QtRulerScale::label(QtApplication::instance()->metric()));
+                       scale().labelFor(QtApplication::instance()->metric()));
 }
 
+// Whatever this draws where the pointer stands must lie inside
+// indicatorBounds, which tells a pointer movement what to repaint.
 void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
                             double rLength)
 {
@@ -329,8 +432,7 @@ void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition,
         drawMarkerLine(pPainter, rStart + m_rMarker, rThickness);
     drawIndicatorLine(pPainter, rPosition, rThickness);
     pPainter->setFont(m_fontLabel);
-    setValueText(indicatorText(rPosition - rStart - markerOffset()));
-    const QRectF rectBox = valueBox(rPosition, rThickness, rLength);
+    const QRectF rectBox = valueBox(rStart, rPosition, rThickness, rLength);
     drawValueBox(pPainter, rectBox);
     drawValueText(pPainter, rectBox);
 }
@@ -363,11 +465,15 @@ void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
 // across and by its ascent plus descent up and down.
 void QtRuler::drawValueText(QPainter *pPainter, const QRectF &rectBox)
 {
+    m_layoutValue.draw(pPainter, valueTextOrigin(rectBox));
+}
+
+QPointF QtRuler::valueTextOrigin(const QRectF &rectBox) const
+{
     const QTextLine line = m_layoutValue.lineAt(0);
     const double rHeight = line.ascent() + line.descent();
-    const QPointF ptTopLeft(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
-                            rectBox.y() + (rectBox.height() - rHeight) * kHalf);
-    m_layoutValue.draw(pPainter, ptTopLeft);
+    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
+                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
 }
 
 void QtRuler::setValueText(const QString &strValue)
@@ -380,15 +486,21 @@ void QtRuler::setValueText(const QString &strValue)
     m_layoutValue.beginLayout();
     m_layoutValue.createLine();
     m_layoutValue.endLayout();
+    // Glyphs may reach beyond the line's advance and height: their bounding
+    // rectangle stands on the line's baseline.
+    const QTextLine line = m_layoutValue.lineAt(0);
+    m_rectValueInk = line.naturalTextRect() | QRectF(m_rectValue).translated(0, line.ascent());
 }
 
+// The box for the reading at a position, whose text it lays out first.
 // Centred on the line and across the ruler. The longer box with the pixel
 // count is kept inside the ruler at both ends, while the line stays under
 // the pointer.
-QRectF QtRuler::valueBox(double rPosition, double rThickness, double rLength) const
+QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness, double rLength)
 {
-    const int nMarginY = qRound(logicalDpiY() / kBoxMarginDivisor);
-    const int nMarginX = qRound(kBoxMarginBesideFactor * logicalDpiX() / kBoxMarginDivisor);
+    setValueText(indicatorText(rPosition - rStart - markerOffset()));
+    const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
+    const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
     const double rWidth = m_rectValue.width() + 2 * nMarginX;
     const double rHeight = m_rectValue.height() + 2 * nMarginY;
     double rLeft = rPosition - rWidth * kHalf;
@@ -465,21 +577,34 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     m_ptPointer = pEvent->localPos();
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
-    update();
+    // Only the indicator's old and new pixels change.
+    update(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
 }
 
+// Copies the cached image where the widget needs painting, draws the
+// indicator over it (clipped to the same places) and remembers where that is.
 void QtRuler::paintEvent(QPaintEvent *pEvent)
 {
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
-    painter.drawImage(QRectF(0, 0, width(), height()), *m_pImage,
-                      QRectF(0, 0, m_pImage->width(), m_pImage->height()));
+    for (const QRect &rect : pEvent->region())
+        painter.drawImage(rect, *m_pImage, rect);
     m_fnIndicator(&painter);
+    m_rectIndicator = m_fnIndicatorRect();
 }
 
 void QtRuler::resizeEvent(QResizeEvent *pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    newImage();
     renderImage();
+}
+
+// The numbers are drawn at the ruler's resolution, whichever screen is the
+// primary one.
+void QtRuler::newImage()
+{
+    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
+    m_pImage->setDotsPerMeterX(qRound(m_rDpiX * kInchesPerMetre));
+    m_pImage->setDotsPerMeterY(qRound(m_rDpiY * kInchesPerMetre));
 }

@@ -5,8 +5,11 @@
 #include <QFontMetrics>
 #include <QPointF>
 #include <QTextLayout>
+#include <QTransform>
 #include <QVector>
 #include <QWidget>
+
+#include "ruler/QtScreenMetrics.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +51,12 @@ public:
     // decimal separator ("7.5 cm", "2.9 in"); in hundreds of pixels the
     // whole pixel count ("283 px").
     QString readingText() const;
+    // Takes the resolution and size of the screen the window is now on, and
+    // that screen's calibration: scale, thickness and length limit follow,
+    // the window keeps its length where the screen allows it, and the ruler
+    // is redrawn.
+    void followScreen(const QtScreenMetrics &metrics);
+    QtScreenMetrics screenMetrics() const { return m_metrics; }
 
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
@@ -63,20 +72,43 @@ private:
     using Painter = std::function<void(QPainter *)>;
     using Distance = std::function<double(const QPointF &)>;
 
+    // Where the indicator stands: the drawing's coordinates (along the scale
+    // and across it) in the widget's, and the arguments of drawIndicator.
+    struct IndicatorPlace
+    {
+        QTransform transform;
+        double rStart = 0.0;
+        double rPosition = 0.0;
+        double rThickness = 0.0;
+        double rLength = 0.0;
+    };
+    using Place = std::function<IndicatorPlace()>;
+
     QtRulerScale scale() const;
     void onOrientationChanged(Qt::Orientation eOrientation);
     void layOutHorizontal(const QSize &sizeScreen);
     void layOutVertical(const QSize &sizeScreen);
+    void fitWindow(Qt::Orientation eOrientation);
+    void setResolution(int nDpiX, int nDpiY);
+    void loadCalibration();
+    void followCalibration(const QString &strScreenId);
+    void newImage();
     void installPainters(Qt::Orientation eOrientation);
 
     void paintScaleHorizontal(QPainter *pPainter);
     void paintScaleUpward(QPainter *pPainter);
     void paintScaleDownward(QPainter *pPainter);
-    void paintIndicatorHorizontal(QPainter *pPainter);
-    void paintIndicatorUpward(QPainter *pPainter);
-    void paintIndicatorDownward(QPainter *pPainter);
-    void rotateUpward(QPainter *pPainter) const;
-    void rotateDownward(QPainter *pPainter) const;
+    IndicatorPlace placeHorizontal() const;
+    IndicatorPlace placeUpward() const;
+    IndicatorPlace placeDownward() const;
+    void paintIndicator(QPainter *pPainter);
+    QTransform upward() const;
+    QTransform downward() const;
+
+    // The widget's pixels that the indicator touches where it stands now;
+    // empty while it is switched off.
+    QRect indicatorRect();
+    QRectF indicatorBounds(const IndicatorPlace &place);
 
     void renderImage();
     void updateTextAndBackground();
@@ -90,8 +122,9 @@ private:
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
     void drawValueText(QPainter *pPainter, const QRectF &rectBox);
+    QPointF valueTextOrigin(const QRectF &rectBox) const;
     void setValueText(const QString &strValue);
-    QRectF valueBox(double rPosition, double rThickness, double rLength) const;
+    QRectF valueBox(double rStart, double rPosition, double rThickness, double rLength);
     QString indicatorText(double rDistance) const;
     double markerOffset() const;
 
@@ -109,12 +142,23 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
+    // The indicator's place for the orientation and direction, and the
+    // pixels it touches (none while it is switched off).
+    Place m_fnIndicatorPlace;
+    std::function<QRect()> m_fnIndicatorRect;
+    // The indicator's pixels on screen since the last paint: a pointer
+    // movement repaints these and the new ones, nothing else.
+    QRect m_rectIndicator;
     // A point's distance from the zero along the scale, in pixels.
     Distance m_fnDistance;
     // Whether a marker is set, and its distance from the zero along the
     // scale in pixels.
     bool m_bMarker = false;
     double m_rMarker = 0.0;
+    // The screen the ruler measures on and its calibration factor, if any.
+    QtScreenMetrics m_metrics;
+    double m_rFactor = 1.0;
+    bool m_bCalibrated = false;
     // What the window is laid out for and the painters were chosen for.
     Qt::Orientation m_eLaidOut = Qt::Horizontal;
     bool m_bIndicatorShown = true;
@@ -130,4 +174,6 @@ private:
     QString m_strValue;
     QRect m_rectValue;
     QTextLayout m_layoutValue;
+    // Where the laid-out text draws, from the layout's origin.
+    QRectF m_rectValueInk;
 };

@@ -10,6 +10,7 @@ constexpr double kMillimetreTenthMm = 10.0;
 constexpr double kSixteenth = 0.0625;
 constexpr double kHundredPixelsSpacing = 10.0;
 constexpr double kPerHundred = 0.01;
+const QString kCalibratedMark = QStringLiteral("*");
 
 // Tick lengths in tenths of a millimetre, one cycle per numbered tick.
 const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
@@ -25,6 +26,12 @@ QtRulerScale::QtRulerScale(double rDpiX, double rDpiY)
     : m_rDpiX(rDpiX), m_rDpiY(rDpiY), m_rTenthMmX(rDpiX / kTenthMmPerInch),
       m_rTenthMmY(rDpiY / kTenthMmPerInch)
 {
+}
+
+QtRulerScale::QtRulerScale(double rDpiX, double rDpiY, double rFactor) : QtRulerScale(rDpiX, rDpiY)
+{
+    m_rFactor = rFactor;
+    m_bCalibrated = true;
 }
 
 double QtRulerScale::along(Qt::Orientation eOrientation) const
@@ -48,9 +55,9 @@ double QtRulerScale::spacing(int eMetric, Qt::Orientation eOrientation) const
     case HundredPixels:
         return kHundredPixelsSpacing;
     case Inch:
-        return along(eOrientation) * kTenthMmPerInch * kSixteenth;
+        return along(eOrientation) * kTenthMmPerInch * kSixteenth * m_rFactor;
     default:
-        return along(eOrientation) * kMillimetreTenthMm;
+        return along(eOrientation) * kMillimetreTenthMm * m_rFactor;
     }
 }
 
@@ -70,11 +77,11 @@ std::function<double(double)> QtRulerScale::valueFunction(int eMetric,
     case HundredPixels:
         return [](double rDistance) { return kPerHundred * rDistance; };
     case Inch: {
-        const double rDpi = eOrientation == Qt::Horizontal ? m_rDpiX : m_rDpiY;
+        const double rDpi = (eOrientation == Qt::Horizontal ? m_rDpiX : m_rDpiY) * m_rFactor;
         return [rDpi](double rDistance) { return rDistance / rDpi; };
     }
     default: {
-        const double rTenthMm = along(eOrientation);
+        const double rTenthMm = along(eOrientation) * m_rFactor;
         return [rTenthMm](double rDistance) { return (kPerHundred * rDistance) / rTenthMm; };
     }
     }
@@ -88,6 +95,14 @@ int QtRulerScale::effectiveMetric(int eMetric)
 QString QtRulerScale::label(int eMetric)
 {
     return g_listMetric.at(effectiveMetric(eMetric));
+}
+
+QString QtRulerScale::labelFor(int eMetric) const
+{
+    const QString strLabel = label(eMetric);
+    if (!m_bCalibrated || effectiveMetric(eMetric) == HundredPixels)
+        return strLabel;
+    return strLabel + kCalibratedMark;
 }
 
 QString QtRulerScale::symbol(int eMetric)

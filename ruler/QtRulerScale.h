@@ -10,13 +10,20 @@
 // lies, how far apart the ticks are, how long they are and what a distance
 // from the zero reads in a unit. Lengths are in pixels; physical lengths are
 // given in tenths of a millimetre, 254 to the inch.
+//
+// A calibration factor stretches the centimetres and inches along the scale
+// (tick spacing and reading); hundreds of pixels, the margin and the tick
+// lengths across the ruler keep the logical resolution.
 class QtRulerScale
 {
 public:
     QtRulerScale(double rDpiX, double rDpiY);
+    QtRulerScale(double rDpiX, double rDpiY, double rFactor);
 
     double tenthMmX() const { return m_rTenthMmX; }
     double tenthMmY() const { return m_rTenthMmY; }
+    double factor() const { return m_rFactor; }
+    bool isCalibrated() const { return m_bCalibrated; }
 
     // Pixels per tenth of a millimetre along the scale and across it; every
     // orientation but the horizontal counts as vertical.
@@ -36,6 +43,8 @@ public:
     // known units counts as centimetres.
     static int effectiveMetric(int eMetric);
     static QString label(int eMetric);
+    // The label of the unit, marked when a calibration stretches it.
+    QString labelFor(int eMetric) const;
     // The unit's short symbol written after a copied reading: "px", "cm", "in".
     static QString symbol(int eMetric);
 
@@ -44,4 +53,6 @@ private:
     double m_rDpiY = 0.0;
     double m_rTenthMmX = 0.0;
     double m_rTenthMmY = 0.0;
+    double m_rFactor = 1.0;
+    bool m_bCalibrated = false;
 };

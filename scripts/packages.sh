@@ -3,10 +3,20 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
     fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xclip
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
     desktop-file-utils)
-# Windows cross-checks; large, and the tests skip them where they cannot be had.
-WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64)
+# The benchmarks on X11: a private server, and the X damage extension with
+# which the start-up benchmark sees a program's first frame.
+BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)
+# The Windows program and its checks: the cross compilers, Wine with its own
+# fonts (Tahoma stands in for Windows' dialog font), and text recognition to
+# read the program's menu off the screen. Large; the tests skip the Windows
+# checks where these cannot be had.
+WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+    tesseract-ocr tesseract-ocr-eng)
+# Building the static Windows toolkit from Debian's source package.
+WINDOWS_TOOLKIT_PACKAGES=(dpkg-dev make perl python3 g++ g++-mingw-w64-x86-64
+    binutils-mingw-w64-x86-64)
 
 missing_packages() {
     local package
@@ -32,8 +42,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
+# build_tavimet BUILD_DIR [CMake options...]
 build_tavimet() {
     local dir=$1
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$dir" --parallel
 }

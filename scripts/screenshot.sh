@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the built program, run for real under a
 # private Xvfb server (1920x1080 at 96 dpi) with no settings file of its own.
-# Builds nothing: pass the executable, or it uses build/Tavimet.
+# Builds nothing: pass the executable, or it uses build/Tavimet. Where a
+# Windows build is at hand (build-windows/Tavimet.exe, or the path in
+# TAVIMET_WINDOWS_EXE) and Wine is installed, it also takes the Windows
+# program's shot, run under Wine in a throwaway prefix.
 #   screenshot.sh [path/to/Tavimet]
 # Each shot is a function below; add one and list it in take_shots.
 set -euo pipefail
@@ -13,7 +16,11 @@ take_shots() {
     shot_ruler_inch
     shot_marker
     shot_settings
+    shot_calibration
     shot_about
+    if [ -n "$WINDOWS_EXE" ]; then
+        shot_windows
+    fi
 }
 
 # The ruler as it first appears (centimetres, default colours), with the
@@ -55,14 +62,45 @@ shot_settings() {
     stop_program
 }
 
+# The calibration view, opened from the context menu, with its line stretched
+# a little past the bank card's length at 96 dpi.
+shot_calibration() {
+    start_program
+    open_dialog 5
+    xdotool key --delay 50 shift+Right shift+Right Right Right Right
+    xdotool sleep 0.3
+    save_window "$OUT/calibration.png" "$DIALOG"
+    stop_program
+}
+
 # The About dialog, opened from the context menu. The machine identifier is
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 5
+    open_dialog 6
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program
+}
+
+# The Windows program under Wine, its context menu open over the ruler.
+shot_windows() {
+    local menu ruler_geometry menu_geometry
+    start_windows_program
+    xdotool mousemove --window "$WINDOW" 200 40 click 3
+    menu=$(wait_for_window "$WINDOW")
+    xdotool sleep 0.5
+    ruler_geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+    menu_geometry=$(xdotool getwindowgeometry --shell "$menu")
+    local x y width bottom
+    x=$(sed -n 's/^X=//p' <<<"$ruler_geometry")
+    y=$(sed -n 's/^Y=//p' <<<"$ruler_geometry")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$ruler_geometry")
+    bottom=$(($(sed -n 's/^Y=//p' <<<"$menu_geometry") + $(sed -n 's/^HEIGHT=//p' <<<"$menu_geometry")))
+    import -window root -crop "${width}x$((bottom - y))+${x}+${y}" +repage "$OUT/windows-wine.png"
+    echo "saved $OUT/windows-wine.png"
+    xdotool key Escape
+    stop_windows_program
 }
 
 # --- helpers ---------------------------------------------------------------
@@ -79,6 +117,28 @@ start_program() {
     WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | tail -n1)
     # Let the first paint reach the screen before it is captured.
     xdotool sleep 0.5
+}
+
+# Starts the copied Windows program under Wine in a fresh prefix, with Wine's
+# own fonts where Windows keeps its fonts (Tahoma stands in for the dialog
+# font; Debian's Wine does not find them otherwise and falls back to a serif
+# face), and waits until its window is mapped.
+start_windows_program() {
+    export WINEPREFIX=$WORK/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine wineboot --init >/dev/null 2>&1
+    wineserver --wait
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine "$WORK/windows/Tavimet.exe" >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    WINDOW=$(xdotool search --sync --all --onlyvisible --pid "$PROGRAM_PID" --name '^Tavimet$' | tail -n1)
+    xdotool sleep 1
+}
+
+stop_windows_program() {
+    wineserver --kill
+    wait "$PROGRAM_PID" || true
+    rm -rf "$WINEPREFIX"
 }
 
 # Moves the pointer to a place in the program's window and lets it repaint.
@@ -141,6 +201,7 @@ stop_program() {
 
 if [ "${1:-}" = --inside-xvfb ]; then
     WORK=$2
+    WINDOWS_EXE=$3
     take_shots
     exit 0
 fi
@@ -154,5 +215,13 @@ mkdir -p "$OUT"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$exe" "$work/Tavimet"
+windows_exe=${TAVIMET_WINDOWS_EXE:-$ROOT/build-windows/Tavimet.exe}
+if [ -f "$windows_exe" ] && command -v wine >/dev/null; then
+    mkdir "$work/windows"
+    cp "$windows_exe" "$work/windows/Tavimet.exe"
+    windows_exe=$work/windows/Tavimet.exe
+else
+    windows_exe=
+fi
 env -u QT_QPA_PLATFORM -u QT_FONT_DPI bash "$ROOT/scripts/xvfb-run-test.sh" --dpi 96 \
-    -- bash "$ROOT/scripts/screenshot.sh" --inside-xvfb "$work"
+    -- bash "$ROOT/scripts/screenshot.sh" --inside-xvfb "$work" "$windows_exe"

@@ -2,19 +2,36 @@
 
 #include "app/QtApplication.h"
 #include "dialogs/QtDialogAbout.h"
+#include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtScreenMetrics.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
+#include "window/QtIconEngineDeferred.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
+
+// The menu's icons are read when the menu first shows them, not at start.
+QIcon resourceIcon(const QString &strPath)
+{
+    return QtIconEngineDeferred::icon([strPath] { return QIcon(strPath); });
+}
+
+QIcon standardIcon(QStyle::StandardPixmap ePixmap)
+{
+    return QtIconEngineDeferred::icon(
+        [ePixmap] { return QApplication::style()->standardIcon(ePixmap); });
+}
 
 // An arrow key moves the window, or with Ctrl changes its length, by one
 // pixel; with Shift as well by ten.
@@ -47,9 +64,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 {
     setObjectName(QStringLiteral("MainWindow"));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setMinimumSize(logicalDpiX(), logicalDpiY());
+    m_sizeInch = QSize(logicalDpiX(), logicalDpiY());
+    setMinimumSize(m_sizeInch);
 
-    createTrayIcon();
     createMenu();
     createKeyCommands();
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
@@ -89,7 +106,58 @@ MainWindow::~MainWindow()
 
 QSize MainWindow::minimumSizeHint() const
 {
-    return QSize(logicalDpiX(), logicalDpiY());
+    return m_sizeInch;
+}
+
+void MainWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    watchScreen();
+}
+
+// The native window exists from the first show on; it tells when it moves to
+// another screen.
+void MainWindow::watchScreen()
+{
+    QWindow *pWindow = windowHandle();
+    if (!pWindow || pWindow == m_pWatchedWindow)
+        return;
+    m_pWatchedWindow = pWindow;
+    connect(pWindow, &QWindow::screenChanged, this, &MainWindow::followScreen);
+    followScreen(pWindow->screen());
+}
+
+void MainWindow::followScreen(QScreen *pScreen)
+{
+    disconnect(m_connectionDpi);
+    disconnect(m_connectionGeometry);
+    if (!pScreen)
+        return;
+    const auto fnFollow = [this, pScreen] { followScreenMetrics(QtScreenMetrics::of(pScreen)); };
+    m_connectionDpi = connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, fnFollow);
+    m_connectionGeometry = connect(pScreen, &QScreen::geometryChanged, this, fnFollow);
+    fnFollow();
+}
+
+void MainWindow::followScreenMetrics(const QtScreenMetrics &metrics)
+{
+    if (!metrics.isValid() || metrics == m_pRuler->screenMetrics())
+        return;
+    m_sizeInch = QSize(metrics.dpiX(), metrics.dpiY());
+    setMinimumSize(m_sizeInch);
+    m_pBevelRight->followResolution(metrics.dpiX(), metrics.dpiY());
+    m_pBevelBottom->followResolution(metrics.dpiX(), metrics.dpiY());
+    m_pRuler->followScreen(metrics);
+}
+
+// The tray icon is made when it is first needed: making it asks the desktop
+// (over D-Bus) whether it hosts notification-area icons, which a start need
+// not wait for.
+QSystemTrayIcon *MainWindow::trayIcon()
+{
+    if (!m_pSystemTrayIcon)
+        createTrayIcon();
+    return m_pSystemTrayIcon;
 }
 
 void MainWindow::createTrayIcon()
@@ -102,39 +170,43 @@ void MainWindow::createTrayIcon()
 
 void MainWindow::createMenu()
 {
-    QStyle *pStyle = QApplication::style();
     m_pMenu = new QMenu(this);
 
-    QAction *pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/ruler.png")),
+    QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
                                           QStringLiteral("Minimize to tray"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/orientation.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
                                  QStringLiteral("Toggle orientation"));
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/copy.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
                                  QStringLiteral("Copy reading"));
     pAction->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
 
-    pAction = m_pMenu->addAction(QIcon(QStringLiteral(":/icon/settings.png")),
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")),
                                  QStringLiteral("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
+
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
+                                 QStringLiteral("Calibrate..."));
+    pAction->setShortcut(QKeySequence());
+    connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_FileDialogInfoView),
-                                 QStringLiteral("About..."));
+    pAction =
+        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("About..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
     m_pMenu->addSeparator();
 
-    pAction = m_pMenu->addAction(pStyle->standardIcon(QStyle::SP_DialogCloseButton),
-                                 QStringLiteral("Close"));
+    pAction =
+        m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
@@ -202,7 +274,7 @@ void MainWindow::minimizeToTray()
         showMinimized();
         return;
     }
-    m_pSystemTrayIcon->show();
+    trayIcon()->show();
     setVisible(false);
 }
 
@@ -252,6 +324,11 @@ void MainWindow::openSettings()
     setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
     show();
     delete pDialog;
+}
+
+void MainWindow::openCalibration()
+{
+    QtDialogCalibration::run(m_pRuler);
 }
 
 void MainWindow::openAbout()

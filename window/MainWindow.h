@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QSize>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -8,6 +10,9 @@
 
 class QAction;
 class QMenu;
+class QScreen;
+class QWindow;
+class QtScreenMetrics;
 class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
@@ -31,13 +36,25 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // What a move to another screen, or a change of the screen's resolution
+    // or size, does: the minimum of one logical inch, the grips, and the
+    // ruler's scale, thickness and length limit follow the screen.
+    void followScreenMetrics(const QtScreenMetrics &metrics);
+
 protected:
     // Triggers every command whose shortcut is the pressed key with its
     // modifiers: the context menu's commands and the keys that have no menu
     // entry (placing the window, the marker).
     void keyPressEvent(QKeyEvent *e) override;
+    // The window's screen is known once it is shown.
+    void showEvent(QShowEvent *e) override;
 
 private:
+    // Tests look at the tray icon, which is made on first use.
+    friend class MainWindowTestAccess;
+
+    QSystemTrayIcon *trayIcon();
+
     void applyOpacity(qreal rOpacity);
     void createTrayIcon();
     void createMenu();
@@ -46,6 +63,8 @@ private:
 
     void showMenu(const QPoint &pt);
     void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
+    void watchScreen();
+    void followScreen(QScreen *pScreen);
 
     // The commands.
     void minimizeToTray();
@@ -56,6 +75,7 @@ private:
     void moveBy(const QPoint &ptDelta);
     void lengthenBy(int nDelta);
     void openSettings();
+    void openCalibration();
     void openAbout();
 
     QMenu *m_pMenu = nullptr;
@@ -66,6 +86,11 @@ private:
     QtBevelBottom *m_pBevelBottom = nullptr;
     QtBevelRight *m_pBevelRight = nullptr;
     QtRuler *m_pRuler = nullptr;
+    // One logical inch of the window's screen: the smallest size.
+    QSize m_sizeInch;
+    QPointer<QWindow> m_pWatchedWindow;
+    QMetaObject::Connection m_connectionDpi;
+    QMetaObject::Connection m_connectionGeometry;
 
     static MainWindow *s_pInstance;
 };

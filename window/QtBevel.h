@@ -15,6 +15,10 @@ class QtBevel : public QWidget
 public:
     ~QtBevel() override = 0;
 
+    // Takes the logical resolution of the window's screen: the grip stays
+    // two millimetres thick.
+    virtual void followResolution(int nDpiX, int nDpiY) = 0;
+
 protected:
     explicit QtBevel(QWidget *parent);
 

@@ -13,6 +13,11 @@ QtBevelBottom::QtBevelBottom(QWidget *parent) : QtBevel(parent)
 
 QtBevelBottom::~QtBevelBottom() = default;
 
+void QtBevelBottom::followResolution(int, int nDpiY)
+{
+    setFixedHeight(thicknessFor(nDpiY));
+}
+
 void QtBevelBottom::mouseMoveEvent(QMouseEvent *e)
 {
     QWidget::mouseMoveEvent(e);

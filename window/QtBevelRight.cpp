@@ -13,6 +13,11 @@ QtBevelRight::QtBevelRight(QWidget *parent) : QtBevel(parent)
 
 QtBevelRight::~QtBevelRight() = default;
 
+void QtBevelRight::followResolution(int nDpiX, int)
+{
+    setFixedWidth(thicknessFor(nDpiX));
+}
+
 void QtBevelRight::mouseMoveEvent(QMouseEvent *e)
 {
     QWidget::mouseMoveEvent(e);

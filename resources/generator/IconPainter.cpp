@@ -14,6 +14,8 @@ const QColor kTick(0x00, 0x00, 0x00);
 const QColor kIndicator(0xe0, 0x10, 0x10);
 const QColor kArrow(0x1e, 0x64, 0xc8);
 const QColor kLetter(0x20, 0x20, 0x20);
+const QColor kCard(0x1e, 0x64, 0xc8);
+const QColor kCardStripe(0xd8, 0xe6, 0xf8);
 const QColor kSheet(0xff, 0xff, 0xff);
 const QColor kSheetOutline(0x60, 0x60, 0x60);
 const QColor kToolkitGreen(0x41, 0xcd, 0x52);
@@ -128,6 +130,19 @@ void IconPainter::drawSheet(QPainter &painter, const QRectF &rect)
     painter.setPen(QPen(kSheetOutline, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(kSheet);
     painter.drawPolygon(corners, 5);
+}
+
+void IconPainter::drawCard(QPainter &painter, const QRectF &rect)
+{
+    constexpr qreal kCornerRadius = 3;
+    constexpr qreal kStripeTop = 0.22;
+    constexpr qreal kStripeHeight = 0.22;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kCard);
+    painter.drawRoundedRect(rect, kCornerRadius, kCornerRadius);
+    painter.setBrush(kCardStripe);
+    painter.drawRect(QRectF(rect.left(), rect.top() + rect.height() * kStripeTop, rect.width(),
+                            rect.height() * kStripeHeight));
 }
 
 void IconPainter::drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius)
@@ -284,6 +299,32 @@ QImage IconPainter::copyIcon()
     const QRectF rect(14 + kHalfPixel, 31 + kHalfPixel, 48, 16);
     drawRuler(painter, rect, kTinyTickStep);
     drawIndicator(painter, rect, rect.left() + 30);
+    return image;
+}
+
+// A bank card laid on a ruler, its ends marked across the ruler: a real
+// object measured against the scale.
+QImage IconPainter::calibrateIcon()
+{
+    constexpr qreal kMargin = 4 + kHalfPixel;
+    constexpr qreal kRulerTop = 40;
+    constexpr qreal kRulerThickness = 18;
+    constexpr qreal kCardTop = 8;
+    constexpr qreal kCardHeight = 28;
+    constexpr qreal kMarkWidth = 3;
+
+    QImage image = blankImage(kMenuIconSize, kMenuIconSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawRuler(painter,
+              QRectF(kMargin - 2, kRulerTop + kHalfPixel, kMenuIconSize - 2 * kMargin + 4,
+                     kRulerThickness),
+              kTinyTickStep);
+    const QRectF card(kMargin + 4, kCardTop, kMenuIconSize - 2 * kMargin - 8, kCardHeight);
+    drawCard(painter, card);
+    painter.setPen(QPen(kIndicator, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
+    for (qreal rX : {card.left(), card.right()})
+        painter.drawLine(QPointF(rX, card.top()), QPointF(rX, kRulerTop + kRulerThickness));
     return image;
 }
 

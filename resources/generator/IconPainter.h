@@ -16,6 +16,7 @@ public:
     static QImage orientationIcon(); // 64 x 64
     static QImage settingsIcon();    // 64 x 64
     static QImage copyIcon();        // 64 x 64
+    static QImage calibrateIcon();   // 64 x 64
     static QImage fontIcon();        // 64 x 64
     static QImage toolkitLogo();     // 600 x 600
     static QImage desktopIcon();     // 128 x 128
@@ -31,6 +32,7 @@ private:
     static void drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
     static void drawSheet(QPainter &painter, const QRectF &rect);
     static void drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
+    static void drawCard(QPainter &painter, const QRectF &rect);
     static void drawLetterA(QPainter &painter, const QRectF &rect);
     static void drawToolkitShape(QPainter &painter, const QRectF &rect);
     static void drawToolkitLetters(QPainter &painter, const QRectF &rect);

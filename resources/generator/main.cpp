@@ -45,6 +45,7 @@ int main(int argc, char **argv)
         {"icon/orientation.png", IconPainter::orientationIcon()},
         {"icon/settings.png", IconPainter::settingsIcon()},
         {"icon/copy.png", IconPainter::copyIcon()},
+        {"icon/calibrate.png", IconPainter::calibrateIcon()},
         {"icon/font.png", IconPainter::fontIcon()},
         {"icon/qt.png", IconPainter::toolkitLogo()},
         {"linux/tavimet.png", IconPainter::desktopIcon()},

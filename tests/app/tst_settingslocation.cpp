@@ -80,7 +80,7 @@ void TestSettingsLocation::readOnlyDirectoryUsesPerUserFile()
     // The first time, the settings start from the file beside the program.
     QCOMPARE(file.sourcePath(), beside);
     QString metric;
-    file.read([&](const QSettings &settings) {
+    file.read([&](QSettings &settings) {
         metric = settings.value(QStringLiteral("m_eMetric")).toString();
     });
     QCOMPARE(metric, QStringLiteral("2"));

@@ -3,6 +3,7 @@
 #include "support/X11Session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <QRegularExpression>
@@ -22,6 +23,8 @@ private slots:
     void stopsWhenSettingsCannotBeSaved_data();
     void stopsWhenSettingsCannotBeSaved();
     void readOnlyDirectoryKeepsSettingsPerUser();
+    void loadsWhatItUses_data();
+    void loadsWhatItUses();
 };
 
 namespace {
@@ -45,6 +48,24 @@ bool chattr(const QString &flag, const QString &path)
 QStringList ownLines(const QString &errors)
 {
     return errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Tavimet: ")));
+}
+
+const char *const kGlIntegration = "QT_XCB_GL_INTEGRATION";
+
+// The toolkit's plug-ins of one kind (a plug-in folder's name) mapped into a
+// running process.
+QStringList pluginsOf(qint64 nPid, const QByteArray &kind)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(nPid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/" + kind + "/"))
+            plugins << QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1));
+    }
+    plugins.removeDuplicates();
+    return plugins;
 }
 
 } // namespace
@@ -192,6 +213,45 @@ void TestX11StartStop::readOnlyDirectoryKeepsSettingsPerUser()
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
     QCOMPARE(settings.value(QStringLiteral("keep")).toString(), QStringLiteral("me"));
     QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+}
+
+// The program paints without OpenGL, so it starts without the toolkit's X11
+// OpenGL integration unless the environment asks for one, and reads no
+// picture before its menu or tray icon is needed.
+void TestX11StartStop::loadsWhatItUses_data()
+{
+    QTest::addColumn<QByteArray>("integration");
+    QTest::addColumn<bool>("withOpenGL");
+    QTest::newRow("not chosen") << QByteArray() << false;
+    QTest::newRow("chosen") << QByteArrayLiteral("xcb_glx") << true;
+    QTest::newRow("chosen none") << QByteArrayLiteral("none") << false;
+}
+
+void TestX11StartStop::loadsWhatItUses()
+{
+    QFETCH(QByteArray, integration);
+    QFETCH(bool, withOpenGL);
+    const QByteArray before = qgetenv(kGlIntegration);
+    const bool bWasSet = qEnvironmentVariableIsSet(kGlIntegration);
+    if (integration.isEmpty())
+        qunsetenv(kGlIntegration);
+    else
+        qputenv(kGlIntegration, integration);
+    X11Session session;
+    QVERIFY(session.isValid());
+    const bool bStarted = session.start();
+    if (bWasSet)
+        qputenv(kGlIntegration, before);
+    else
+        qunsetenv(kGlIntegration);
+    QVERIFY(bStarted);
+
+    const qint64 nPid = session.process().processId();
+    const QStringList gl = pluginsOf(nPid, "xcbglintegrations");
+    QVERIFY2(gl.isEmpty() != withOpenGL, qPrintable(gl.join(QLatin1Char(' '))));
+    const QStringList images = pluginsOf(nPid, "imageformats");
+    QVERIFY2(images.isEmpty(), qPrintable(images.join(QLatin1Char(' '))));
+    QCOMPARE(session.terminate(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestX11StartStop)

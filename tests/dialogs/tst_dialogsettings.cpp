@@ -436,9 +436,9 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",   "Font:",
-                                    "Metrical unit:", "Opacity:",     QString(), QString(),
-                                    QString(),        QString()};
+    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",       "Font:",
+                                    "Metrical unit:", "Opacity:",     QString(),     QString(),
+                                    QString(),        QString(),      "Calibration:"};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
@@ -466,7 +466,9 @@ void TestDialogSettings::layoutAndFocusOrder()
         QLayoutItem *pField = pForm->itemAt(nRow, QFormLayout::FieldRole);
         if (!pField)
             pField = pForm->itemAt(nRow, QFormLayout::SpanningRole);
-        listExpected.append(pField->widget());
+        // A row of several widgets passes its focus to the one that takes it.
+        QWidget *pWidget = pField->widget();
+        listExpected.append(pWidget->focusProxy() ? pWidget->focusProxy() : pWidget);
     }
     listExpected.append(pClose);
     listExpected.first()->setFocus();

@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "support/X11Session.h"
 
 #include <QRegularExpression>
@@ -13,24 +14,14 @@ class TestX11Dialogs : public QObject
 private slots:
     void settingsActLive();
     void aboutOpensAndCloses();
-
-private:
-    // Opens the context menu over the ruler and chooses its n-th entry.
-    static void chooseMenuEntry(X11Session &session, int nEntry);
-    // The program's visible window that is not the ruler window, once shown.
-    static QString waitForDialog(X11Session &session);
 };
 
 namespace {
 
-// The menu's entries, separators not counted.
-constexpr int kSettingsEntry = 4;
-constexpr int kAboutEntry = 5;
 // Focus order in the settings dialog: three colours, font, unit, opacity,
 // indicator, show pixels, stay on top.
 constexpr int kTabsToSlider = 5;
 constexpr int kTabsSliderToStayOnTop = 3;
-constexpr int kMenuTimeoutMs = 10000;
 
 QString property(const QString &strWindow, const QString &strName)
 {
@@ -51,13 +42,6 @@ bool isAbove(const QString &strWindow)
         .contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
-void keys(const QStringList &listKeys)
-{
-    X11Session::xdotool(
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
-        listKeys);
-}
-
 QStringList repeated(const QString &strKey, int nTimes)
 {
     QStringList listKeys;
@@ -68,30 +52,6 @@ QStringList repeated(const QString &strKey, int nTimes)
 
 } // namespace
 
-void TestX11Dialogs::chooseMenuEntry(X11Session &session, int nEntry)
-{
-    const int nWindows = session.visibleWindows().size();
-    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
-                         session.windowId(), QStringLiteral("200"), QStringLiteral("40"),
-                         QStringLiteral("click"), QStringLiteral("3")});
-    QTRY_VERIFY_WITH_TIMEOUT(session.visibleWindows().size() > nWindows, kMenuTimeoutMs);
-    keys(repeated(QStringLiteral("Down"), nEntry) << QStringLiteral("Return"));
-}
-
-QString TestX11Dialogs::waitForDialog(X11Session &session)
-{
-    QString strDialog;
-    const auto findDialog = [&] {
-        const QStringList listWindows = session.visibleWindows();
-        strDialog = listWindows.size() == 2 && listWindows.last() != session.windowId()
-                        ? listWindows.last()
-                        : QString();
-        return !strDialog.isEmpty() && session.windowGeometry(strDialog).height() > 100;
-    };
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(findDialog(), kMenuTimeoutMs); }();
-    return strDialog;
-}
-
 void TestX11Dialogs::settingsActLive()
 {
     X11Session session;
@@ -100,25 +60,26 @@ void TestX11Dialogs::settingsActLive()
     QVERIFY(qAbs(opacityOf(strRuler) - 0.8) <= 1.0 / 255);
     QVERIFY(!isAbove(strRuler));
 
-    chooseMenuEntry(session, kSettingsEntry);
-    const QString strDialog = waitForDialog(session);
+    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("Settings..."))));
+    const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
 
     // One page down on the slider: 80 becomes 70, on the ruler at once.
-    keys(repeated(QStringLiteral("Tab"), kTabsToSlider) << QStringLiteral("Next"));
+    X11Session::keys(repeated(QStringLiteral("Tab"), kTabsToSlider) << QStringLiteral("Next"));
     QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.7) <= 1.0 / 255);
-    keys({QStringLiteral("Left")});
+    X11Session::keys({QStringLiteral("Left")});
     QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.69) <= 1.0 / 255);
     QVERIFY(session.visibleWindows().contains(strDialog));
 
     // Stay on top waits for the dialog to close. Back on the slider, one
     // more step shows that the tick has been handled.
-    keys(repeated(QStringLiteral("Tab"), kTabsSliderToStayOnTop)
-         << QStringLiteral("space") << repeated(QStringLiteral("shift+Tab"), kTabsSliderToStayOnTop)
-         << QStringLiteral("Left"));
+    X11Session::keys(repeated(QStringLiteral("Tab"), kTabsSliderToStayOnTop)
+                     << QStringLiteral("space")
+                     << repeated(QStringLiteral("shift+Tab"), kTabsSliderToStayOnTop)
+                     << QStringLiteral("Left"));
     QTRY_VERIFY(qAbs(opacityOf(strRuler) - 0.68) <= 1.0 / 255);
     QVERIFY(!isAbove(strRuler));
-    keys({QStringLiteral("Escape")});
+    X11Session::keys({QStringLiteral("Escape")});
     QTRY_COMPARE(session.visibleWindows().size(), 1);
     const QString strShown = session.visibleWindows().constFirst();
     QTRY_VERIFY(isAbove(strShown));
@@ -130,13 +91,13 @@ void TestX11Dialogs::aboutOpensAndCloses()
 {
     X11Session session;
     QVERIFY(session.start());
-    chooseMenuEntry(session, kAboutEntry);
-    const QString strDialog = waitForDialog(session);
+    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("About..."))));
+    const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
-    keys({QStringLiteral("Escape")});
+    X11Session::keys({QStringLiteral("Escape")});
     QTRY_COMPARE(session.visibleWindows(), QStringList{session.windowId()});
     QCOMPARE(session.terminate(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestX11Dialogs)
+TAVIMET_TEST_MAIN(TestX11Dialogs)
 #include "tst_x11_dialogs.moc"

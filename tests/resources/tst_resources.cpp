@@ -41,6 +41,7 @@ void TestResources::picturesLoad_data()
     QTest::newRow("orientation") << ":/icon/orientation.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("settings") << ":/icon/settings.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("copy") << ":/icon/copy.png" << QByteArray("png") << QSize(64, 64);
+    QTest::newRow("calibrate") << ":/icon/calibrate.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("font") << ":/icon/font.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("toolkit") << ":/icon/qt.png" << QByteArray("png") << QSize(600, 600);
 }

@@ -1,10 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "window/MainWindow.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +69,20 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle, const QWidge
     });
     pTimer->start();
     return pTimer;
+}
+
+int menuEntryNumber(const QString &strText)
+{
+    MainWindow window;
+    int nEntry = 0;
+    for (QAction *pAction : window.findChild<QMenu *>()->actions()) {
+        if (pAction->isSeparator())
+            continue;
+        ++nEntry;
+        if (pAction->text() == strText)
+            return nEntry;
+    }
+    return 0;
 }
 
 } // namespace TestSupport

@@ -13,6 +13,8 @@ namespace {
 constexpr int kStartTimeoutMs = 15000;
 constexpr int kPollMs = 50;
 constexpr int kHelperTimeoutMs = 30000;
+constexpr int kMenuTimeoutMs = 10000;
+constexpr int kDialogMinimumHeight = 100;
 
 } // namespace
 
@@ -114,6 +116,34 @@ QRect X11Session::windowGeometry(const QString &windowId) const
                  values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
+bool X11Session::chooseMenuEntry(int nEntry)
+{
+    const int nWindows = visibleWindows().size();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_strWindowId,
+             QStringLiteral("200"), QStringLiteral("40"), QStringLiteral("click"),
+             QStringLiteral("3")});
+    if (!QTest::qWaitFor([&] { return visibleWindows().size() > nWindows; }, kMenuTimeoutMs))
+        return false;
+    QStringList listKeys;
+    for (int i = 0; i < nEntry; ++i)
+        listKeys << QStringLiteral("Down");
+    keys(listKeys << QStringLiteral("Return"));
+    return true;
+}
+
+QString X11Session::waitForDialog()
+{
+    QString strDialog;
+    const auto findDialog = [&] {
+        const QStringList listWindows = visibleWindows();
+        strDialog = listWindows.size() == 2 && listWindows.last() != m_strWindowId
+                        ? listWindows.last()
+                        : QString();
+        return !strDialog.isEmpty() && windowGeometry(strDialog).height() > kDialogMinimumHeight;
+    };
+    return QTest::qWaitFor(findDialog, kMenuTimeoutMs) ? strDialog : QString();
+}
+
 int X11Session::terminate(int nSignal)
 {
     if (m_process.state() == QProcess::NotRunning)
@@ -179,4 +209,10 @@ QString X11Session::run(const QString &program, const QStringList &arguments, in
 void X11Session::xdotool(const QStringList &arguments)
 {
     run(QStringLiteral("xdotool"), arguments);
+}
+
+void X11Session::keys(const QStringList &listKeys)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+            listKeys);
 }

@@ -43,6 +43,13 @@ public:
     QRect windowGeometry(const QString &windowId) const;
     QRect geometry() const { return windowGeometry(m_strWindowId); }
 
+    // Opens the context menu over the ruler and chooses its n-th entry with
+    // the keyboard; returns false when no menu opened.
+    bool chooseMenuEntry(int nEntry);
+    // The program's visible window that is not the ruler window, once it is
+    // shown (a dialog); empty when none came.
+    QString waitForDialog();
+
     // Sends a signal (SIGTERM unless given) and waits for the program to end;
     // returns its exit code, or -1 when it did not end normally.
     int terminate(int nSignal = SIGTERM);
@@ -60,6 +67,8 @@ public:
     static QString run(const QString &program, const QStringList &arguments,
                        int *pExitCode = nullptr);
     static void xdotool(const QStringList &arguments);
+    // Types keys (xdotool key names) one after the other.
+    static void keys(const QStringList &listKeys);
 
 private:
     QTemporaryDir m_dir;

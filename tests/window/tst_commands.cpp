@@ -1,3 +1,4 @@
+#include "support/MainWindowTestAccess.h"
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
@@ -20,9 +21,10 @@ QMenu *menuOf(MainWindow &window)
     return window.findChild<QMenu *>();
 }
 
+// The tray icon is made on first use; these tests make it if need be.
 QSystemTrayIcon *trayIconOf(MainWindow &window)
 {
-    return window.findChild<QSystemTrayIcon *>();
+    return MainWindowTestAccess::trayIcon(window);
 }
 
 QWidget *gripOf(MainWindow &window, const char *pszName)
@@ -102,9 +104,16 @@ void TestCommands::menuOrder()
     QStringList listEntries;
     for (QAction *pAction : pMenu->actions())
         listEntries << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
-    const QStringList listExpected = {"Minimize to tray", "-",           "Toggle orientation",
-                                      "Copy reading",     "Settings...", "-",
-                                      "About...",         "-",           "Close"};
+    const QStringList listExpected = {"Minimize to tray",
+                                      "-",
+                                      "Toggle orientation",
+                                      "Copy reading",
+                                      "Settings...",
+                                      "Calibrate...",
+                                      "-",
+                                      "About...",
+                                      "-",
+                                      "Close"};
     QCOMPARE(listEntries, listExpected);
 }
 
@@ -123,6 +132,7 @@ void TestCommands::menuEntries_data()
                           << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("settings") << "Settings..." << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
+    QTest::newRow("calibrate") << "Calibrate..." << QIcon(":/icon/calibrate.png") << QKeySequence();
     QTest::newRow("about") << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
     QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
@@ -153,8 +163,12 @@ void TestCommands::menuEntries()
 
 void TestCommands::trayIconSetUp()
 {
+    // Nothing needs the tray icon yet, so it is not made (nor the notification
+    // area asked for) at start.
+    QVERIFY(!m_pWindow->findChild<QSystemTrayIcon *>());
     QSystemTrayIcon *pTray = trayIconOf(*m_pWindow);
     QVERIFY(pTray);
+    QCOMPARE(pTray->parent(), m_pWindow);
     QCOMPARE(pTray->toolTip(), QStringLiteral("Tavimet"));
     QCOMPARE(pTray->icon().availableSizes(), QList<QSize>{QSize(130, 64)});
     QVERIFY(!pTray->contextMenu());
@@ -285,7 +299,8 @@ void TestCommands::minimizeWithoutNotificationArea()
     // Still reachable: minimised, not hidden, and no icon that nobody sees.
     QVERIFY(m_pWindow->isMinimized());
     QVERIFY(m_pWindow->isVisible());
-    QVERIFY(!trayIconOf(*m_pWindow)->isVisible());
+    const QSystemTrayIcon *pTray = m_pWindow->findChild<QSystemTrayIcon *>();
+    QVERIFY(!pTray || !pTray->isVisible());
 }
 
 void TestCommands::trayActivation_data()

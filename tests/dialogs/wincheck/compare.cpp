@@ -4,6 +4,7 @@
 // Exits with 0 when they agree, 1 when they do not, 2 on a usage error.
 
 #include "dialogs/SystemInfoLinux.h"
+#include "support/SystemInfoTolerances.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,12 +15,9 @@
 
 namespace {
 
-// Wine reports what Linux counts as usable for both memory figures, while
-// the Linux side counts the installed memory blocks, which include what the
-// kernel keeps for itself; the clock may come from a different source.
-constexpr double kClockTolerance = 0.10;
-constexpr double kInstalledTolerance = 0.10;
-constexpr double kUsableTolerance = 0.01;
+constexpr double kClockTolerance = SystemInfoTolerances::kClock;
+constexpr double kInstalledTolerance = SystemInfoTolerances::kInstalled;
+constexpr double kUsableTolerance = SystemInfoTolerances::kUsable;
 constexpr int kUsageError = 2;
 
 QHash<QString, QString> readReport(const QString &strPath)

@@ -1,0 +1,76 @@
+#include "app/QtCalibrationStore.h"
+
+#include "ruler/QtCalibration.h"
+
+#include <QSettings>
+
+namespace {
+
+// Enough digits that a factor reads back as the same scale.
+constexpr int kFactorDigits = 10;
+
+} // namespace
+
+const QString QtCalibrationStore::kGroup = QStringLiteral("Calibration");
+
+QtCalibrationStore::QtCalibrationStore(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("QtCalibrationStore"));
+}
+
+QtCalibrationStore::~QtCalibrationStore() = default;
+
+bool QtCalibrationStore::contains(const QString &strScreenId) const
+{
+    return m_mapFactor.contains(strScreenId);
+}
+
+double QtCalibrationStore::factor(const QString &strScreenId) const
+{
+    return m_mapFactor.value(strScreenId, 1.0);
+}
+
+void QtCalibrationStore::setFactor(const QString &strScreenId, double rFactor)
+{
+    if (strScreenId.isEmpty() || !QtCalibration::isValidFactor(rFactor))
+        return;
+    m_mapFactor.insert(strScreenId, rFactor);
+    m_setChanged.insert(strScreenId);
+    emit factorChanged(strScreenId);
+}
+
+void QtCalibrationStore::reset(const QString &strScreenId)
+{
+    if (!m_mapFactor.remove(strScreenId))
+        return;
+    m_setChanged.insert(strScreenId);
+    emit factorChanged(strScreenId);
+}
+
+void QtCalibrationStore::load(QSettings &settings)
+{
+    settings.beginGroup(kGroup);
+    const QStringList listKeys = settings.childKeys();
+    for (const QString &strKey : listKeys) {
+        bool bOk = false;
+        const double rFactor = settings.value(strKey).toString().toDouble(&bOk);
+        if (bOk && QtCalibration::isValidFactor(rFactor))
+            m_mapFactor.insert(strKey, rFactor);
+    }
+    settings.endGroup();
+}
+
+void QtCalibrationStore::save(QSettings &settings) const
+{
+    if (m_setChanged.isEmpty())
+        return;
+    settings.beginGroup(kGroup);
+    for (const QString &strKey : m_setChanged) {
+        if (m_mapFactor.contains(strKey))
+            settings.setValue(strKey,
+                              QString::number(m_mapFactor.value(strKey), 'g', kFactorDigits));
+        else
+            settings.remove(strKey);
+    }
+    settings.endGroup();
+}

@@ -1,0 +1,125 @@
+#include "ruler/QtCalibration.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerCm = 10.0;
+constexpr int kDecimals = 1;
+constexpr int kFactorDecimals = 2;
+
+QString number(double rValue, int nDecimals)
+{
+    return QString::number(rValue, 'f', nDecimals);
+}
+
+} // namespace
+
+QString QtCalibration::objectLengthError(double rMm)
+{
+    if (!std::isfinite(rMm) || rMm <= 0.0)
+        return QStringLiteral("The object's length must be greater than zero.");
+    if (rMm < kMinimumObjectMm || rMm > kMaximumObjectMm)
+        return QStringLiteral("A length of %1 mm is not plausible: use an object between %2 mm "
+                              "and %3 mm long.")
+            .arg(number(rMm, kDecimals), number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
+    return QString();
+}
+
+QtCalibration::QtCalibration(double rLogicalDpi) : m_rLogicalDpi(rLogicalDpi) {}
+
+QtCalibration::Result QtCalibration::fromLine(double rLinePixels, double rObjectMm) const
+{
+    Result result;
+    result.strError = objectLengthError(rObjectMm);
+    if (!result.isValid())
+        return result;
+    if (!std::isfinite(rLinePixels) || rLinePixels < kMinimumLinePixels) {
+        result.strError = QStringLiteral("Stretch the line to at least %1 px.")
+                              .arg(number(kMinimumLinePixels, 0));
+        return result;
+    }
+    result.rFactor = rLinePixels * kMmPerInch / (rObjectMm * m_rLogicalDpi);
+    result.strError = factorError(result.rFactor);
+    return result;
+}
+
+QtCalibration::Result QtCalibration::fromPhysicalDpi(double rPhysicalDpi) const
+{
+    Result result;
+    if (!std::isfinite(rPhysicalDpi) || rPhysicalDpi <= 0.0) {
+        result.strError = QStringLiteral("The monitor reports no physical size.");
+        return result;
+    }
+    result.rFactor = rPhysicalDpi / m_rLogicalDpi;
+    result.strError = factorError(result.rFactor);
+    return result;
+}
+
+bool QtCalibration::isPlausiblePhysicalDpi(double rPhysicalDpi) const
+{
+    return fromPhysicalDpi(rPhysicalDpi).isValid();
+}
+
+QtCalibration::Result QtCalibration::parseLength(const QString &strText, LengthUnit eUnit,
+                                                 double *pMm)
+{
+    Result result;
+    const QString strTrimmed = strText.trimmed();
+    bool bOk = false;
+    // The user's own decimal separator first, then a point.
+    double rValue = QLocale().toDouble(strTrimmed, &bOk);
+    if (!bOk)
+        rValue = QLocale::c().toDouble(strTrimmed, &bOk);
+    if (!bOk || !std::isfinite(rValue)) {
+        result.strError = strTrimmed.isEmpty()
+                              ? QStringLiteral("Type the object's length.")
+                              : QStringLiteral("\"%1\" is not a length.").arg(strTrimmed);
+        return result;
+    }
+    const double rMm = eUnit == LengthUnit::Inch ? rValue * kMmPerInch : rValue;
+    result.strError = objectLengthError(rMm);
+    if (result.isValid() && pMm)
+        *pMm = rMm;
+    return result;
+}
+
+double QtCalibration::pixelsPerCentimetre(double rFactor) const
+{
+    return m_rLogicalDpi * rFactor * kMmPerCm / kMmPerInch;
+}
+
+double QtCalibration::pixelsPerInch(double rFactor) const
+{
+    return m_rLogicalDpi * rFactor;
+}
+
+int QtCalibration::lineFor(double rObjectMm, double rFactor) const
+{
+    return qRound(rObjectMm * m_rLogicalDpi * rFactor / kMmPerInch);
+}
+
+QString QtCalibration::describe(double rFactor) const
+{
+    return QStringLiteral("1 cm = %1 px on this screen")
+        .arg(number(pixelsPerCentimetre(rFactor), kDecimals));
+}
+
+bool QtCalibration::isValidFactor(double rFactor)
+{
+    return std::isfinite(rFactor) && rFactor >= kMinimumFactor && rFactor <= kMaximumFactor;
+}
+
+QString QtCalibration::factorError(double rFactor)
+{
+    if (isValidFactor(rFactor))
+        return QString();
+    return QStringLiteral("That would make the scale %1 times its logical size; a calibration "
+                          "must lie between %2 and %3 times. Check the object's length and "
+                          "the line.")
+        .arg(number(rFactor, kFactorDecimals), number(kMinimumFactor, kFactorDecimals),
+             number(kMaximumFactor, 0));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QScreen;
+
+// What the ruler needs to know of the screen it is on: the logical
+// resolution that lengths are computed from (whole dots per inch, as widgets
+// report it), the screen's size in pixels, the physical resolution the
+// monitor reports (0 when it reports none) and an identifier that names the
+// screen in the settings file.
+class QtScreenMetrics
+{
+public:
+    QtScreenMetrics() = default;
+    QtScreenMetrics(int nDpiX, int nDpiY, const QSize &sizeScreen, const QString &strId = QString(),
+                    double rPhysicalDpiX = 0.0);
+
+    // The screen's values now; an empty set for no screen.
+    static QtScreenMetrics of(const QScreen *pScreen);
+    // A key for a screen in the settings file, made of the parts the
+    // toolkit reports that are present: letters, digits, '.' and '-' kept,
+    // anything else (separators of settings groups included) made '_'.
+    static QString identifier(const QString &strName, const QString &strManufacturer,
+                              const QString &strModel, const QString &strSerial,
+                              const QSize &sizeScreen);
+
+    int dpiX() const { return m_nDpiX; }
+    int dpiY() const { return m_nDpiY; }
+    QSize size() const { return m_sizeScreen; }
+    QString id() const { return m_strId; }
+    double physicalDpiX() const { return m_rPhysicalDpiX; }
+    bool isValid() const { return m_nDpiX > 0 && m_nDpiY > 0; }
+
+    bool operator==(const QtScreenMetrics &other) const;
+    bool operator!=(const QtScreenMetrics &other) const { return !(*this == other); }
+
+private:
+    int m_nDpiX = 0;
+    int m_nDpiY = 0;
+    QSize m_sizeScreen;
+    QString m_strId;
+    double m_rPhysicalDpiX = 0.0;
+};

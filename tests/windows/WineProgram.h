@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The cross-built Windows program run as a Windows user would run it, under
+// Wine in a throwaway prefix on the test's X server: a copy of the executable
+// in a folder of its own (its settings file lands beside it), found on screen
+// with xdotool. The prefix lives as long as this object; Wine's processes of
+// that prefix are ended with it.
+class WineProgram
+{
+public:
+    // Copies the executable and creates the prefix (some seconds).
+    explicit WineProgram(const QString &strExecutable);
+    ~WineProgram();
+
+    WineProgram(const WineProgram &) = delete;
+    WineProgram &operator=(const WineProgram &) = delete;
+
+    bool isValid() const { return m_bValid; }
+    QString iniFile() const;
+
+    // The logical resolution the prefix gives its programs (Windows' own
+    // setting, in the user's desktop settings).
+    bool setLogicalDpi(int nDpi);
+
+    // Starts the program and waits until its main window shows.
+    bool start();
+    QString windowId() const { return m_strWindowId; }
+    QRect geometry() const { return windowGeometry(m_strWindowId); }
+    static QRect windowGeometry(const QString &strWindowId);
+    // The program's visible windows, the most recently mapped last; Wine's
+    // 1x1 helper windows left out.
+    QStringList visibleWindows() const;
+    // Waits for a visible window other than the given ones; empty on timeout.
+    QString waitForNewWindow(const QStringList &listKnown) const;
+    // Waits for the program to end by itself; its exit code, or -1.
+    int waitForExit(int msecs);
+    // Ends a program still running.
+    void kill();
+
+    // The window's opacity as Wine hands it to the X server, or -1.
+    static double opacity(const QString &strWindowId);
+
+private:
+    int wine(const QStringList &arguments);
+    QProcessEnvironment environment() const;
+
+    QTemporaryDir m_dirPrefix{};
+    QTemporaryDir m_dirProgram{};
+    QString m_strExecutable{};
+    QString m_strWindowId{};
+    QProcess m_process{};
+    bool m_bValid = false;
+};

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Checks the cross-built Tavimet.exe as a file: a GUI program that imports only
+# DLLs Windows itself ships, carries the icon group (the image of
+# resources/Tavimet.ico) and the version block but no manifest, and is
+# stripped. Exits 77 (skipped) when there is no such build or no binutils.
+#   check-windows-executable.sh EXE RESOURCES_DIR
+set -euo pipefail
+exe=$1
+resources=$2
+skipped=77
+if [ -z "$exe" ] || [ ! -f "$exe" ]; then
+    echo "SKIPPED: no Windows build (bash scripts/windows.sh builds one; scripts/test.sh does" \
+        "where the static Windows toolkit is at hand)"
+    exit $skipped
+fi
+objdump=x86_64-w64-mingw32-objdump
+if ! command -v "$objdump" >/dev/null; then
+    echo "SKIPPED: $objdump is not installed (package binutils-mingw-w64-x86-64)"
+    exit $skipped
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$objdump" -p "$exe" >"$work/headers.txt"
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+grep -q '^Subsystem.*(Windows GUI)' "$work/headers.txt" || fail "not a GUI program"
+
+# Windows' own DLLs; the toolkit and the compiler's runtimes are linked in.
+system_dlls=" advapi32.dll comctl32.dll comdlg32.dll dwmapi.dll gdi32.dll imm32.dll kernel32.dll
+    msvcrt.dll netapi32.dll ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll userenv.dll
+    uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll "
+imports=$(sed -n 's/^\s*DLL Name: //p' "$work/headers.txt" | tr 'A-Z' 'a-z')
+[ -n "$imports" ] || fail "no imported DLLs listed"
+for dll in $imports; do
+    [[ $system_dlls == *" $dll"[[:space:]]* ]] || fail "imports $dll, which Windows does not ship"
+done
+
+# The resource directory: icon images (3), the icon group IDI_ICON1 (14), the
+# version block (16), and no manifest (24).
+resource_types=$(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
+    sed -n 's/^0[0-9a-f]\{2\}   Entry: ID: 0x\(0*[0-9a-f]*\),.*/\1/p' | sed 's/^0*//' | tr '\n' ' ')
+[ "$resource_types" = "3 e 10 " ] || fail "resource types are ($resource_types), not icon, icon group and version"
+grep -q 'name: .*IDI_ICON1' "$work/headers.txt" || fail "no icon group named IDI_ICON1"
+
+# The icon image is the icon file's single image, byte for byte: the file
+# holds a 6-byte header and one 16-byte directory entry before it.
+x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$work/rsrc.bin"
+rsrc_rva=$(sed -n 's/.*\([0-9a-f]\{16\}\) [0-9a-f]\{8\} Resource Directory \[\.rsrc\]/\1/p' \
+    "$work/headers.txt")
+icon_leaf=$(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
+    grep -m1 'Leaf: Addr:' | sed 's/.*Addr: 0x\([0-9a-f]*\), Size: 0x\([0-9a-f]*\).*/\1 \2/')
+read -r icon_rva icon_size <<<"$icon_leaf"
+dd if="$work/rsrc.bin" of="$work/icon.bin" bs=1 skip=$((16#$icon_rva - 16#$rsrc_rva)) \
+    count=$((16#$icon_size)) status=none
+tail -c +23 "$resources/Tavimet.ico" >"$work/icon-file.bin"
+cmp -s "$work/icon.bin" "$work/icon-file.bin" || fail "the icon image differs from Tavimet.ico"
+
+# The version block's strings, in the order the resource script gives them.
+x86_64-w64-mingw32-strings -el "$work/rsrc.bin" >"$work/strings.txt"
+for pair in "FileVersion 0.0.0.0" "OriginalFilename Tavimet.exe" "ProductName Tavimet" \
+    "ProductVersion 0.0.0.0"; do
+    read -r key value <<<"$pair"
+    grep -A1 -x "$key" "$work/strings.txt" | tail -n1 | grep -qx "$value" ||
+        fail "version string $key is not $value"
+done
+
+if "$objdump" -h "$exe" | grep -q '\.debug'; then
+    fail "carries debugging sections"
+fi
+x86_64-w64-mingw32-nm "$exe" 2>&1 | grep -q 'no symbols' || fail "carries a symbol table"
+
+size=$(stat -c %s "$exe")
+[ "$status" = 0 ] &&
+    echo "PASS: $exe is a stripped GUI program of $((size / 1024)) KiB that imports only" \
+        "Windows' own DLLs ($(echo $imports | tr '\n' ' ')) and carries its icon and version"
+exit $status

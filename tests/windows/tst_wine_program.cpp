@@ -1,0 +1,461 @@
+#include "ScreenText.h"
+#include "WineProgram.h"
+
+#include "dialogs/SystemInfoLinux.h"
+#include "ruler/RulerTestHelpers.h"
+#include "support/SystemInfoTolerances.h"
+#include "support/X11Session.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace RulerTest;
+
+namespace {
+
+constexpr int kSkipped = 77;
+constexpr int kSlowMs = 20000;
+constexpr int kPollMs = 200;
+constexpr int kCentimeter = 1;
+constexpr int kDefaultDpi = 96;
+constexpr int kGripTenthsOfMm = 20;
+constexpr int kTenthsOfMmPerInch = 254;
+// A menu's icon column, left out when its text is read.
+constexpr int kMenuIconColumns = 30;
+// From the end of the opacity row's label into its slider.
+constexpr int kIntoSlider = 60;
+constexpr double kOpacityStep = 1.0 / 255;
+constexpr double kKilobytesPerGB = 1048576.0;
+constexpr double kBytesPerGB = 1073741824.0;
+constexpr double kMHzPerGHz = 1000.0;
+// Letters that text recognition may get wrong in the processor's name.
+constexpr double kMisreadShare = 0.1;
+
+const char *const kNineKeys[] = {"m_bIndicator",   "m_bStayOnTop",   "m_bVerticalUp",
+                                 "m_cBackground1", "m_cBackground2", "m_cText",
+                                 "m_eMetric",      "m_fontText",     "m_rOpacity"};
+
+QStringList xy(const QPoint &pt)
+{
+    return {QString::number(pt.x()), QString::number(pt.y())};
+}
+
+void clickAt(const QPoint &pt, int nButton = 1)
+{
+    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                        xy(pt));
+    X11Session::xdotool({QStringLiteral("click"), QString::number(nButton)});
+}
+
+void keys(const QStringList &names)
+{
+    X11Session::xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+        names);
+}
+
+// The windows visible on screen: mapped, with all their ancestors.
+bool isShown(const QString &strWindowId)
+{
+    return X11Session::isViewable(strWindowId);
+}
+
+// Where the ruler's yellow shows in the picture (the tray icon is a small
+// ruler); empty where it does not.
+QRect yellowArea(const QImage &image)
+{
+    QRect rect;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 160)
+                rect |= QRect(x, y, 1, 1);
+        }
+    }
+    return rect;
+}
+
+// Reads a window's text off the screen once it shows the given lines (its
+// first paint may reach the screen a while after it maps); what it read last
+// when it does not.
+ScreenText readWindow(const QString &strWindowId, const QStringList &listLines,
+                      int nColumnsToSkip = 0)
+{
+    const auto readsAll = [&](const ScreenText &text) {
+        return std::all_of(listLines.begin(), listLines.end(),
+                           [&](const QString &strLine) { return text.find(strLine); });
+    };
+    QDeadlineTimer deadline(kSlowMs);
+    for (;;) {
+        ScreenText text(X11Session::screenshot(WineProgram::windowGeometry(strWindowId)),
+                        nColumnsToSkip);
+        if (readsAll(text) || deadline.hasExpired())
+            return text;
+        QTest::qWait(kPollMs);
+    }
+}
+
+int editDistance(const QString &a, const QString &b)
+{
+    QVector<int> vPrevious(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        vPrevious[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        QVector<int> vCurrent(b.size() + 1);
+        vCurrent[0] = i;
+        for (int j = 1; j <= b.size(); ++j)
+            vCurrent[j] = qMin(qMin(vPrevious[j] + 1, vCurrent[j - 1] + 1),
+                               vPrevious[j - 1] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1));
+        vPrevious = vCurrent;
+    }
+    return vPrevious[b.size()];
+}
+
+bool within(double rValue, double rExpected, double rTolerance)
+{
+    return rExpected > 0 && qAbs(rValue - rExpected) <= rTolerance * rExpected;
+}
+
+} // namespace
+
+// The cross-built Windows program as a Windows user meets it, run under Wine
+// on a private X server: the ruler and its ticks at 96 and 144 dpi, the
+// context menu, closing with Ctrl+F4 and the settings file, the settings
+// and About dialogs, and the notification area.
+class TestWineProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void rulerAndTicks_data();
+    void rulerAndTicks();
+    void menuEntriesAndCloseKey();
+    void secondStartReadsSettingsBack();
+    void settingsDialogChangesOpacityLive();
+    void aboutDialogMatchesLinux();
+    void minimizeToTrayAndBack();
+
+private:
+    // Opens the context menu over the ruler and reads it.
+    ScreenText openMenu(QString *pMenuId);
+    // Opens the menu and chooses the entry that begins with the text.
+    bool chooseEntry(const QString &strEntry);
+    void closeWithKey();
+
+    std::unique_ptr<WineProgram> m_pProgram{};
+    int m_nDpi = kDefaultDpi;
+};
+
+void TestWineProgram::initTestCase()
+{
+    m_pProgram = std::make_unique<WineProgram>(qEnvironmentVariable("TAVIMET_WINDOWS_EXE"));
+    QVERIFY2(m_pProgram->isValid(), "the Wine prefix could not be set up");
+}
+
+void TestWineProgram::cleanupTestCase()
+{
+    m_pProgram.reset();
+}
+
+void TestWineProgram::init()
+{
+    QFile::remove(m_pProgram->iniFile());
+    X11Session::xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
+}
+
+void TestWineProgram::cleanup()
+{
+    m_pProgram->kill();
+    // The next test starts at Windows' default resolution again.
+    if (m_nDpi != kDefaultDpi) {
+        QVERIFY(m_pProgram->setLogicalDpi(kDefaultDpi));
+        m_nDpi = kDefaultDpi;
+    }
+}
+
+void TestWineProgram::rulerAndTicks_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 dpi") << kDefaultDpi;
+    QTest::newRow("144 dpi") << 144;
+}
+
+// Half the 1920-pixel screen long and one logical inch thick, with the
+// centimetre ticks on both long edges where the arithmetic puts them.
+void TestWineProgram::rulerAndTicks()
+{
+    QFETCH(int, dpi);
+    QVERIFY(m_pProgram->setLogicalDpi(dpi));
+    m_nDpi = dpi;
+    QVERIFY(m_pProgram->start());
+    const QRect rectWindow = m_pProgram->geometry();
+    QCOMPARE(rectWindow.size(), QSize(960, dpi));
+
+    const int nRulerWidth = rectWindow.width() - dpi * kGripTenthsOfMm / kTenthsOfMmPerInch;
+    const QtRulerScale scale(dpi, dpi);
+    QSet<int> setColumns;
+    for (const Tick &tick : expectedTicks(scale, kCentimeter, Qt::Horizontal, nRulerWidth))
+        setColumns.insert(qFloor(tick.rPosition));
+    QImage image;
+    QTRY_VERIFY_WITH_TIMEOUT(isInk((image = X11Session::screenshot(rectWindow))
+                                       .pixel(qFloor(scale.margin(Qt::Horizontal)), 0)),
+                             kSlowMs);
+    for (int nY : {0, rectWindow.height() - 1}) {
+        // Column 0 holds the indicator until the pointer comes over the ruler.
+        for (int nX = 1; nX < nRulerWidth; ++nX)
+            QVERIFY2(isInk(image.pixel(nX, nY)) == setColumns.contains(nX),
+                     qPrintable(QStringLiteral("column %1, row %2").arg(nX).arg(nY)));
+    }
+    closeWithKey();
+}
+
+// The menu's entries in order, the shortcuts Windows has shown beside
+// them; Ctrl+F4 ends the program, which leaves the nine keys beside it in
+// a file with Windows line ends.
+void TestWineProgram::menuEntriesAndCloseKey()
+{
+    QVERIFY(m_pProgram->start());
+    QString strMenu;
+    const ScreenText menu = openMenu(&strMenu);
+    const QStringList listOrder = {
+        QStringLiteral("Minimize to tray"), QStringLiteral("Toggle orientation"),
+        QStringLiteral("Settings..."),      QStringLiteral("Calibrate..."),
+        QStringLiteral("About..."),         QStringLiteral("Close")};
+    int nPrevious = -1;
+    for (const QString &strEntry : listOrder) {
+        const ScreenText::Line *pLine = menu.find(strEntry);
+        QVERIFY2(pLine, qPrintable(strEntry + QStringLiteral(" not in:\n") + menu.text()));
+        QVERIFY2(pLine->rect.top() > nPrevious,
+                 qPrintable(strEntry + QStringLiteral(" out of order")));
+        nPrevious = pLine->rect.top();
+    }
+    const auto shortcutOf = [&](const QString &strEntry) {
+        return ScreenText::normalised(menu.find(strEntry)->strText)
+            .mid(ScreenText::normalised(strEntry).size());
+    };
+    QCOMPARE(shortcutOf(QStringLiteral("Close")),
+             ScreenText::normalised(QStringLiteral("Ctrl+F4")));
+    QCOMPARE(shortcutOf(QStringLiteral("Toggle orientation")),
+             ScreenText::normalised(QStringLiteral("Ctrl+O")));
+    for (const QString &strEntry :
+         {QStringLiteral("Minimize to tray"), QStringLiteral("Settings..."),
+          QStringLiteral("Calibrate..."), QStringLiteral("About...")})
+        QVERIFY2(shortcutOf(strEntry).isEmpty(), qPrintable(strEntry));
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
+
+    closeWithKey();
+    QFile file(m_pProgram->iniFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.contains("\r\n") && content.count('\n') == content.count("\r\n"),
+             content.constData());
+    QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+    for (const char *pszKey : kNineKeys)
+        QVERIFY2(settings.contains(QLatin1String(pszKey)), pszKey);
+    QCOMPARE(settings.allKeys().size(), 9);
+    QCOMPARE(settings.value(QStringLiteral("m_rOpacity")).toString(), QStringLiteral("0.8"));
+}
+
+// What a run left in the file is what the next run starts with.
+void TestWineProgram::secondStartReadsSettingsBack()
+{
+    {
+        QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("m_rOpacity"), 0.5);
+        settings.setValue(QStringLiteral("m_eMetric"), 2);
+        settings.setValue(QStringLiteral("m_cBackground1"), QStringLiteral("#00ff00"));
+    }
+    QVERIFY(m_pProgram->start());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qAbs(WineProgram::opacity(m_pProgram->windowId()) - 0.5) < kOpacityStep, kSlowMs);
+    // The green background shows at the ruler's start.
+    const QRect rectWindow = m_pProgram->geometry();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qGreen(X11Session::screenshot(QRect(rectWindow.topLeft() + QPoint(3, 40), QSize(1, 1)))
+                   .pixel(0, 0)) > 200 &&
+            qRed(X11Session::screenshot(QRect(rectWindow.topLeft() + QPoint(3, 40), QSize(1, 1)))
+                     .pixel(0, 0)) < 60,
+        kSlowMs);
+    closeWithKey();
+    QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("m_rOpacity")).toString(), QStringLiteral("0.5"));
+    QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
+    QCOMPARE(settings.value(QStringLiteral("m_cBackground1")).toString(),
+             QStringLiteral("#00ff00"));
+}
+
+// The opacity slider sets the window's opacity while the dialog is open.
+void TestWineProgram::settingsDialogChangesOpacityLive()
+{
+    QVERIFY(m_pProgram->start());
+    const QString strMain = m_pProgram->windowId();
+    QVERIFY(chooseEntry(QStringLiteral("Settings...")));
+    const QString strDialog = m_pProgram->waitForNewWindow({strMain});
+    QVERIFY(!strDialog.isEmpty());
+    const QRect rectDialog = WineProgram::windowGeometry(strDialog);
+    const ScreenText dialog = readWindow(strDialog, {QStringLiteral("Opacity:")});
+    const ScreenText::Line *pOpacity = dialog.find(QStringLiteral("Opacity:"));
+    QVERIFY2(pOpacity, qPrintable(dialog.text()));
+
+    // A click on the slider gives it the keyboard; Home takes it to its least.
+    clickAt(rectDialog.topLeft() +
+            QPoint(pOpacity->rect.right() + kIntoSlider, pOpacity->rect.center().y()));
+    keys({QStringLiteral("Home")});
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(WineProgram::opacity(strMain) - 0.1) < kOpacityStep, kSlowMs);
+    QVERIFY(isShown(strDialog));
+    keys({QStringLiteral("End")});
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(WineProgram::opacity(strMain) - 1.0) < kOpacityStep ||
+                                 WineProgram::opacity(strMain) < 0,
+                             kSlowMs);
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strDialog), kSlowMs);
+    closeWithKey();
+    QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("m_rOpacity")).toDouble(), 1.0);
+}
+
+// The processor, its clock and the memory as the Windows code reads them
+// under Wine agree with what the Linux side reads on the same machine.
+void TestWineProgram::aboutDialogMatchesLinux()
+{
+    QVERIFY(m_pProgram->start());
+    QVERIFY(chooseEntry(QStringLiteral("About...")));
+    const QString strDialog = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
+    QVERIFY(!strDialog.isEmpty());
+    const ScreenText about = readWindow(
+        strDialog, {QStringLiteral("CPU:"), QStringLiteral("RAM:"), QStringLiteral("System:")});
+    qInfo("About dialog, as read:\n%s", qPrintable(about.text()));
+
+    const SystemInfoLinux linux;
+    const ScreenText::Line *pCpu = about.find(QStringLiteral("CPU:"));
+    QVERIFY(pCpu);
+    const QRegularExpressionMatch cpu =
+        QRegularExpression(QStringLiteral("^CPU:\\s*(.*\\S)\\s+(\\d+\\.\\d\\d)\\s*GHz"))
+            .match(pCpu->strText);
+    QVERIFY2(cpu.hasMatch(), qPrintable(pCpu->strText));
+    const QString strBrand = ScreenText::normalised(linux.cpuBrand());
+    QVERIFY2(editDistance(ScreenText::normalised(cpu.captured(1)), strBrand) <=
+                 qCeil(strBrand.size() * kMisreadShare),
+             qPrintable(cpu.captured(1) + QStringLiteral(" vs ") + linux.cpuBrand()));
+    QVERIFY2(within(cpu.captured(2).toDouble() * kMHzPerGHz, linux.cpuClockMHz(),
+                    SystemInfoTolerances::kClock),
+             qPrintable(cpu.captured(2)));
+
+    const ScreenText::Line *pRam = about.find(QStringLiteral("RAM:"));
+    QVERIFY(pRam);
+    const QRegularExpressionMatch ram =
+        QRegularExpression(QStringLiteral("(\\d+\\.\\d\\d)\\s*GB\\s*\\(Usable\\s*(\\d+\\.\\d\\d)"))
+            .match(pRam->strText);
+    QVERIFY2(ram.hasMatch(), qPrintable(pRam->strText));
+    QVERIFY(linux.installedMemoryKB() && linux.usableMemoryBytes());
+    QVERIFY2(within(ram.captured(1).toDouble(), *linux.installedMemoryKB() / kKilobytesPerGB,
+                    SystemInfoTolerances::kInstalled),
+             qPrintable(pRam->strText));
+    QVERIFY2(within(ram.captured(2).toDouble(), *linux.usableMemoryBytes() / kBytesPerGB,
+                    SystemInfoTolerances::kUsable),
+             qPrintable(pRam->strText));
+
+    const ScreenText::Line *pSystem = about.find(QStringLiteral("System:"));
+    QVERIFY(pSystem);
+    QVERIFY2(pSystem->strText.contains(QStringLiteral("Windows")), qPrintable(pSystem->strText));
+
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strDialog), kSlowMs);
+    closeWithKey();
+}
+
+// The window gives way to an icon in the notification area, and a double
+// click on the icon brings it back where it was.
+void TestWineProgram::minimizeToTrayAndBack()
+{
+    QVERIFY(m_pProgram->start());
+    const QString strMain = m_pProgram->windowId();
+    const QRect rectWindow = m_pProgram->geometry();
+    QVERIFY(chooseEntry(QStringLiteral("Minimize to tray")));
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMain), kSlowMs);
+
+    // Wine docks the icon into the tray host's panel; it is found on screen
+    // by its yellow.
+    const QString strPanel = X11Session::run(QStringLiteral("xdotool"),
+                                             {QStringLiteral("search"), QStringLiteral("--name"),
+                                              QStringLiteral("^panel$")})
+                                 .section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(!strPanel.isEmpty(), "no tray host");
+    const QRect rectPanel = WineProgram::windowGeometry(strPanel);
+    QRect rectIcon;
+    QTRY_VERIFY_WITH_TIMEOUT(!(rectIcon = yellowArea(X11Session::screenshot(rectPanel))).isEmpty(),
+                             kSlowMs);
+    QVERIFY2(rectIcon.width() <= 64 && rectIcon.height() <= 64, "the icon is too large");
+
+    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                        xy(rectPanel.topLeft() + rectIcon.center()));
+    X11Session::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(isShown(strMain), kSlowMs);
+    QTRY_VERIFY_WITH_TIMEOUT(yellowArea(X11Session::screenshot(rectPanel)).isEmpty(), kSlowMs);
+    QCOMPARE(m_pProgram->geometry(), rectWindow);
+    closeWithKey();
+}
+
+ScreenText TestWineProgram::openMenu(QString *pMenuId)
+{
+    const QRect rectWindow = m_pProgram->geometry();
+    const QStringList listBefore = m_pProgram->visibleWindows();
+    clickAt(rectWindow.topLeft() + QPoint(rectWindow.width() / 3, rectWindow.height() / 2), 3);
+    *pMenuId = m_pProgram->waitForNewWindow(listBefore);
+    if (pMenuId->isEmpty())
+        return ScreenText(QImage());
+    return readWindow(*pMenuId, {QStringLiteral("Minimize to tray"), QStringLiteral("Close")},
+                      kMenuIconColumns);
+}
+
+bool TestWineProgram::chooseEntry(const QString &strEntry)
+{
+    QString strMenu;
+    const ScreenText menu = openMenu(&strMenu);
+    const ScreenText::Line *pLine = menu.find(strEntry);
+    if (!pLine) {
+        qWarning("%s not in the menu:\n%s", qPrintable(strEntry), qPrintable(menu.text()));
+        return false;
+    }
+    clickAt(WineProgram::windowGeometry(strMenu).topLeft() + pLine->rect.center());
+    return QTest::qWaitFor([&] { return !isShown(strMenu); }, kSlowMs);
+}
+
+void TestWineProgram::closeWithKey()
+{
+    keys({QStringLiteral("ctrl+F4")});
+    QCOMPARE(m_pProgram->waitForExit(kSlowMs), 0);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("TAVIMET_WINDOWS_EXE")) {
+        std::puts("SKIPPED: no Windows build (bash scripts/windows.sh builds one; scripts/test.sh "
+                  "does where the static Windows toolkit is at hand)");
+        return kSkipped;
+    }
+    for (const char *pszTool : {"wine", "tesseract"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
+            std::printf("SKIPPED: %s is not installed\n", pszTool);
+            return kSkipped;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    TestWineProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wine_program.moc"
