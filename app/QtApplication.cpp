@@ -1,56 +1,18 @@
 #include "app/QtApplication.h"
 
 #include "app/QtCalibrationStore.h"
+#include "app/QtSettingsFile.h"
 #include "app/QtSignalWatcher.h"
-#include "ruler/Metric.h"
 
+#include <QDir>
 #include <QSessionManager>
 #include <QSettings>
 
-#include <cmath>
-
-namespace {
-
-constexpr qreal kDefaultOpacity = 0.8;
-constexpr int kBackground2Lighter = 150;
-
-const QString kIndicator = QStringLiteral("m_bIndicator");
-const QString kStayOnTop = QStringLiteral("m_bStayOnTop");
-const QString kVerticalUp = QStringLiteral("m_bVerticalUp");
-const QString kBackground1 = QStringLiteral("m_cBackground1");
-const QString kBackground2 = QStringLiteral("m_cBackground2");
-const QString kText = QStringLiteral("m_cText");
-const QString kMetric = QStringLiteral("m_eMetric");
-const QString kFontText = QStringLiteral("m_fontText");
-const QString kOpacity = QStringLiteral("m_rOpacity");
-const QString kShowPixels = QStringLiteral("m_bShowPixels");
-
-// A hand-edited opacity that is not a finite number would make the only
-// window invisible; such a text reads as the default instead.
-qreal toOpacity(const QVariant &value)
+QtApplication::QtApplication(int &argc, char **argv)
+    : QApplication(argc, argv),
+      m_pSettingsFile(std::make_unique<QtSettingsFile>(applicationDirPath(), applicationName()))
 {
-    bool bOk = false;
-    const qreal rOpacity = value.toDouble(&bOk);
-    return bOk && std::isfinite(rOpacity) ? rOpacity : kDefaultOpacity;
-}
-
-} // namespace
-
-QtApplication::QtApplication(int &argc, char **argv) : QApplication(argc, argv)
-{
-    m_strIniFile = QStringLiteral("%1/%2.ini").arg(applicationDirPath(), applicationName());
-
-    m_bIndicator = true;
-    m_bStayOnTop = false;
-    m_bVerticalUp = false;
-    m_eMetric = Centimeter;
-    m_cBackground1 = QColor(Qt::yellow);
-    m_cBackground2 = QColor(Qt::yellow).lighter(kBackground2Lighter);
-    m_cText = QColor(Qt::black);
-    m_fontText = QFont();
-    m_eOrientation = Qt::Horizontal;
-    m_rOpacity = kDefaultOpacity;
-
+    m_strIniFile = m_pSettingsFile->path();
     setObjectName(QStringLiteral("QtApplication"));
     m_pCalibration = new QtCalibrationStore(this);
     loadSettings();
@@ -61,7 +23,6 @@ QtApplication::QtApplication(int &argc, char **argv) : QApplication(argc, argv)
             [this](QSessionManager &) { saveSettings(); });
     new QtSignalWatcher(this);
 }
-
 QtApplication::~QtApplication()
 {
     saveSettings();
@@ -134,53 +95,35 @@ void QtApplication::setOrientation(Qt::Orientation eOrientation)
 void QtApplication::setShowPixels(bool bShowPixels)
 {
     m_bShowPixels = bShowPixels;
-    m_bShowPixelsSaved = m_bShowPixelsSaved || bShowPixels;
+    m_bShowPixelsInUse = m_bShowPixelsInUse || bShowPixels;
     emit changed();
 }
 
 void QtApplication::loadSettings()
 {
-    auto *pSettings = new QSettings(m_strIniFile, QSettings::IniFormat, this);
-
-    setIndicator(pSettings->value(kIndicator, m_bIndicator).toBool());
-    setStayOnTop(pSettings->value(kStayOnTop, m_bStayOnTop).toBool());
-    setVerticalUp(pSettings->value(kVerticalUp, m_bVerticalUp).toBool());
-    setBackground1(QColor(pSettings->value(kBackground1, m_cBackground1.name()).toString()));
-    setBackground2(QColor(pSettings->value(kBackground2, m_cBackground2.name()).toString()));
-    setTextColor(QColor(pSettings->value(kText, m_cText.name()).toString()));
-    setMetric(pSettings->value(kMetric, m_eMetric).toInt());
-
-    QFont fontText = m_fontText;
-    if (fontText.fromString(pSettings->value(kFontText, m_fontText.toString()).toString()))
-        m_fontText = fontText;
-
-    setOpacity(toOpacity(pSettings->value(kOpacity, m_rOpacity)));
-    m_pCalibration->load(*pSettings);
-
-    if (pSettings->contains(kShowPixels)) {
-        setShowPixels(pSettings->value(kShowPixels).toBool());
-        m_bShowPixelsSaved = true;
-    }
-
-    delete pSettings;
+    m_pSettingsFile->read([this](QSettings &settings) {
+        QtSettingsTable::load(*this, settings);
+        m_pCalibration->load(settings);
+    });
+    m_mapLoaded = QtSettingsTable::texts(*this);
 }
 
 void QtApplication::saveSettings()
 {
-    auto *pSettings = new QSettings(m_strIniFile, QSettings::IniFormat, this);
-
-    pSettings->setValue(kIndicator, m_bIndicator);
-    pSettings->setValue(kStayOnTop, m_bStayOnTop);
-    pSettings->setValue(kVerticalUp, m_bVerticalUp);
-    pSettings->setValue(kBackground1, m_cBackground1.name());
-    pSettings->setValue(kBackground2, m_cBackground2.name());
-    pSettings->setValue(kText, m_cText.name());
-    pSettings->setValue(kMetric, m_eMetric);
-    pSettings->setValue(kFontText, m_fontText.toString());
-    pSettings->setValue(kOpacity, m_rOpacity);
-    if (m_bShowPixelsSaved)
-        pSettings->setValue(kShowPixels, m_bShowPixels);
-    m_pCalibration->save(*pSettings);
-
-    delete pSettings;
+    const QVariantMap mapCurrent = QtSettingsTable::texts(*this);
+    QString strError;
+    const bool bSaved = m_pSettingsFile->write(
+        [&](QSettings &settings) {
+            QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent);
+            // Only the screens calibrated or reset in this run.
+            m_pCalibration->save(settings);
+        },
+        strError);
+    if (!bSaved) {
+        qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),
+                 qPrintable(QDir::toNativeSeparators(m_strIniFile)), qPrintable(strError));
+        return;
+    }
+    // From now on a change is measured against what the file holds.
+    m_mapLoaded = mapCurrent;
 }

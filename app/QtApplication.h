@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/QtSettingsTable.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class QtSettingsFile;
 
 class QtCalibrationStore;
 
@@ -31,6 +38,8 @@ public:
     qreal opacity() const { return m_rOpacity; }
     Qt::Orientation orientation() const { return m_eOrientation; }
     bool showPixels() const { return m_bShowPixels; }
+    // The pixel count has been switched on in this run or by the file.
+    bool showPixelsInUse() const { return m_bShowPixelsInUse; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -49,7 +58,9 @@ public:
     // The calibration factors of the screens, saved with the settings.
     QtCalibrationStore *calibration() const { return m_pCalibration; }
 
-    // Path of the settings file this object reads and writes.
+    // Path of the settings file this object writes (and reads, once it
+    // exists): beside the executable, or in the per-user settings location
+    // when that directory cannot be written.
     QString iniFile() const { return m_strIniFile; }
 
 signals:
@@ -60,23 +71,29 @@ signals:
 
 private:
     void loadSettings();
+    // What this run changed is written; every other key keeps what the file
+    // holds now (another running copy may have saved it). A failure is
+    // reported in one line on standard error.
     void saveSettings();
 
     QString m_strIniFile;
+    std::unique_ptr<QtSettingsFile> m_pSettingsFile;
     QtCalibrationStore *m_pCalibration = nullptr;
-    bool m_bIndicator = true;
-    bool m_bStayOnTop = false;
-    bool m_bVerticalUp = false;
-    int m_eMetric = 1;
+    // Each key's text as this run loaded (or last saved) it.
+    QVariantMap m_mapLoaded;
+    bool m_bIndicator = QtSettingsTable::kDefaultIndicator;
+    bool m_bStayOnTop = QtSettingsTable::kDefaultStayOnTop;
+    bool m_bVerticalUp = QtSettingsTable::kDefaultVerticalUp;
+    int m_eMetric = QtSettingsTable::kDefaultMetric;
     QColor m_cBackground1;
     QColor m_cBackground2;
     QColor m_cText;
     QFont m_fontText;
-    qreal m_rOpacity = 0.8;
+    qreal m_rOpacity = QtSettingsTable::kDefaultOpacity;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
     bool m_bShowPixels = false;
-    // The pixel count's key is written only once the user has switched it on
-    // or the file already has it, so that a file stays as it was for
+    // The pixel count's key is written only once it has been switched on
+    // (or the file already has it), so that a file stays as it was for
     // everybody else.
-    bool m_bShowPixelsSaved = false;
+    bool m_bShowPixelsInUse = false;
 };

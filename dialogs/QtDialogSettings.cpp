@@ -7,6 +7,7 @@
 #include "dialogs/QtPushButtonFont.h"
 #include "ruler/QtCalibration.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +105,9 @@ QComboBox *QtDialogSettings::createMetricComboBox(QGroupBox *pGroupBox)
     auto *pComboBox = new QComboBox(pGroupBox);
     pComboBox->addItems(
         {QStringLiteral("100 pixels"), QStringLiteral("Centimeter"), QStringLiteral("Inch")});
-    pComboBox->setCurrentIndex(QtApplication::instance()->metric());
+    // A unit out of range measures in centimetres, so the box says so; the
+    // model keeps its value until the user picks a unit.
+    pComboBox->setCurrentIndex(QtRulerScale::effectiveMetric(QtApplication::instance()->metric()));
     connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [](int nIndex) { QtApplication::instance()->setMetric(nIndex); });
     return pComboBox;

@@ -100,7 +100,7 @@ QtRuler::QtRuler(QWidget *parent)
     });
     newImage();
     setOrientation(pApp->orientation());
-    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::setOrientation);
+    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::onOrientationChanged);
 }
 
 QtRuler::~QtRuler() = default;
@@ -184,8 +184,26 @@ void QtRuler::setOrientation(Qt::Orientation eOrientation)
     else
         layOutVertical(sizeScreen);
     installPainters(eOrientation);
+    m_eLaidOut = eOrientation;
     setFunctionValue();
     renderImage();
+}
+
+void QtRuler::onOrientationChanged(Qt::Orientation eOrientation)
+{
+    // The indicator and the vertical direction arrive with the unchanged
+    // orientation: they re-choose the painters and keep the window's size,
+    // which the user may have set with the grips.
+    const QtApplication *pApp = QtApplication::instance();
+    const bool bFlagsChanged =
+        pApp->indicator() != m_bIndicatorShown || pApp->verticalUp() != m_bUpward;
+    if (eOrientation != m_eLaidOut || !bFlagsChanged) {
+        setOrientation(eOrientation);
+        return;
+    }
+    installPainters(eOrientation);
+    renderImage();
+    update();
 }
 
 void QtRuler::setTicks(Qt::Orientation eOrientation)
@@ -241,7 +259,9 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
         m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
         m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
     }
-    if (pApp->indicator()) {
+    m_bIndicatorShown = pApp->indicator();
+    m_bUpward = bUpward;
+    if (m_bIndicatorShown) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
         m_fnIndicatorRect = [this] { return indicatorRect(); };
     } else {

@@ -85,6 +85,7 @@ private:
     using Place = std::function<IndicatorPlace()>;
 
     QtRulerScale scale() const;
+    void onOrientationChanged(Qt::Orientation eOrientation);
     void layOutHorizontal(const QSize &sizeScreen);
     void layOutVertical(const QSize &sizeScreen);
     void fitWindow(Qt::Orientation eOrientation);
@@ -158,6 +159,10 @@ private:
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
     bool m_bCalibrated = false;
+    // What the window is laid out for and the painters were chosen for.
+    Qt::Orientation m_eLaidOut = Qt::Horizontal;
+    bool m_bIndicatorShown = true;
+    bool m_bUpward = false;
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.

@@ -86,9 +86,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     pLayout->addWidget(m_pBevelBottom, 1, 0);
 
     QtApplication *pApp = QtApplication::instance();
-    setWindowOpacity(pApp->opacity());
-    connect(pApp, &QtApplication::opacityChanged, this, &QWidget::setWindowOpacity);
+    applyOpacity(pApp->opacity());
+    connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
     setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
+}
+
+void MainWindow::applyOpacity(qreal rOpacity)
+{
+    // A hand-edited opacity of zero or below would hide the only window for
+    // good; it never shows fainter than the settings dialog's smallest step.
+    setWindowOpacity(qMax(kMinimumOpacity, rOpacity));
 }
 
 MainWindow::~MainWindow()

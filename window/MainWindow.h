@@ -24,6 +24,10 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
+    // The faintest the window ever shows: the settings dialog's smallest
+    // opacity step.
+    static constexpr qreal kMinimumOpacity = 0.1;
+
     // The single main window, created without a parent on the first call.
     static MainWindow *instance();
 
@@ -50,6 +54,8 @@ private:
     friend class MainWindowTestAccess;
 
     QSystemTrayIcon *trayIcon();
+
+    void applyOpacity(qreal rOpacity);
     void createTrayIcon();
     void createMenu();
     void createKeyCommands();

@@ -1,5 +1,7 @@
 #include "window/QtBevel.h"
 
+#include "app/QtApplication.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,9 @@ QtBevel::QtBevel(QWidget *parent)
 {
     setObjectName(QStringLiteral("QtBevel"));
     setAutoFillBackground(false);
+    // The grip paints from the ruler's colours: show a new one at once.
+    connect(QtApplication::instance(), &QtApplication::changed, this,
+            QOverload<>::of(&QWidget::update));
 }
 
 QtBevel::~QtBevel() = default;

@@ -14,6 +14,8 @@ private slots:
     void frameAndLayout();
     void minimumIsOneLogicalInch();
     void opacityFollowsModel();
+    void opacityNeverBelowSmallestStep_data();
+    void opacityNeverBelowSmallestStep();
     void stayOnTopFromModel_data();
     void stayOnTopFromModel();
     void singleInstance();
@@ -63,6 +65,37 @@ void TestMainWindow::opacityFollowsModel()
     QVERIFY(qAbs(window.windowOpacity() - 0.5) <= 1.0 / 255);
     pApp->setOpacity(3.0); // the window clamps
     QCOMPARE(window.windowOpacity(), 1.0);
+}
+
+void TestMainWindow::opacityNeverBelowSmallestStep_data()
+{
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<qreal>("shown");
+    QTest::newRow("zero") << 0.0 << 0.1;
+    QTest::newRow("negative") << -1.0 << 0.1;
+    QTest::newRow("denormal") << 1e-320 << 0.1;
+    QTest::newRow("below the smallest step") << 0.05 << 0.1;
+    QTest::newRow("minus infinity") << -qInf() << 0.1;
+    QTest::newRow("smallest step") << 0.1 << 0.1;
+    QTest::newRow("above it") << 0.15 << 0.15;
+}
+
+// A hand-edited opacity of zero or below never hides the only window; the
+// model keeps the value.
+void TestMainWindow::opacityNeverBelowSmallestStep()
+{
+    QFETCH(qreal, opacity);
+    QFETCH(qreal, shown);
+    const qreal rStep = 1.0 / 255; // the window system's opacity steps
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setOpacity(opacity);
+    MainWindow window;
+    QVERIFY2(qAbs(window.windowOpacity() - shown) <= rStep,
+             qPrintable(QString::number(window.windowOpacity())));
+    pApp->setOpacity(0.5);
+    pApp->setOpacity(opacity);
+    QVERIFY(qAbs(window.windowOpacity() - shown) <= rStep);
+    QCOMPARE(pApp->opacity(), opacity);
 }
 
 void TestMainWindow::stayOnTopFromModel_data()

@@ -1,7 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "app/QtSettingsTable.h"
+
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,7 +31,9 @@ private slots:
     void unknownKeysKeptAndOrientationNeverWritten();
     void hostileFiles_data();
     void hostileFiles();
-    void directoryInPlaceOfFile();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void anotherCopySavedMeanwhile();
     void showPixelsWrittenOnceUsed_data();
     void showPixelsWrittenOnceUsed();
 
@@ -40,6 +47,47 @@ private:
     int m_argc = 1;
     char *m_argv[2] = {nullptr, nullptr};
 };
+
+namespace {
+
+// The text with a byte-order mark, in UTF-16 of the given byte order.
+QByteArray utf16(const QString &text, QSysInfo::Endian eOrder)
+{
+    QByteArray bytes;
+    const QString marked = QChar(QChar::ByteOrderMark) + text;
+    for (const QChar c : marked) {
+        const char hi = char(c.unicode() >> 8);
+        const char lo = char(c.unicode() & 0xff);
+        bytes.append(eOrder == QSysInfo::BigEndian ? hi : lo);
+        bytes.append(eOrder == QSysInfo::BigEndian ? lo : hi);
+    }
+    return bytes;
+}
+
+// Makes a file immutable (even root cannot change or replace it) for the
+// length of a test; does nothing where the file system has no such flag.
+class Immutable
+{
+public:
+    explicit Immutable(const QString &path) : m_path(path)
+    {
+        m_bValid = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~Immutable()
+    {
+        if (m_bValid)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    bool isValid() const { return m_bValid; }
+
+private:
+    QString m_path;
+    bool m_bValid = false;
+};
+
+} // namespace
 
 std::unique_ptr<QtApplication> TestSettingsFile::makeApp()
 {
@@ -77,27 +125,8 @@ QStringList TestSettingsFile::generalLines() const
 
 QVariant TestSettingsFile::modelValue(const QtApplication &app, const QString &key)
 {
-    if (key == QStringLiteral("m_bIndicator"))
-        return app.indicator();
-    if (key == QStringLiteral("m_bStayOnTop"))
-        return app.stayOnTop();
-    if (key == QStringLiteral("m_bVerticalUp"))
-        return app.verticalUp();
-    if (key == QStringLiteral("m_cBackground1"))
-        return app.background1();
-    if (key == QStringLiteral("m_cBackground2"))
-        return app.background2();
-    if (key == QStringLiteral("m_cText"))
-        return app.textColor();
-    if (key == QStringLiteral("m_eMetric"))
-        return app.metric();
-    if (key == QStringLiteral("m_fontText"))
-        return app.textFont();
-    if (key == QStringLiteral("m_rOpacity"))
-        return app.opacity();
-    if (key == QStringLiteral("m_bShowPixels"))
-        return app.showPixels();
-    return QVariant();
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    return pKey ? pKey->fnGet(app) : QVariant();
 }
 
 void TestSettingsFile::firstStartWritesNineKeys()
@@ -186,20 +215,36 @@ void TestSettingsFile::conversions()
     QFETCH(QString, written);
 
     QVERIFY(TestSupport::writeFile(iniFile(), "[General]\n" + key.toUtf8() + '=' + text + '\n'));
+    const QVariant fileValue = QSettings(iniFile(), QSettings::IniFormat).value(key);
+    QVariant actual;
     {
         auto pApp = makeApp();
-        const QVariant expected = loaded.isValid() ? loaded : modelValue(*pApp, key);
-        if (!loaded.isValid()) // the default font
+        actual = modelValue(*pApp, key);
+        if (!loaded.isValid()) { // the default font
+            loaded = QFont();
             written = QStringLiteral("\"%1\"").arg(QFont().toString());
-        const QVariant actual = modelValue(*pApp, key);
-        if (expected.userType() == QMetaType::QColor)
-            QCOMPARE(actual.value<QColor>().rgba(), expected.value<QColor>().rgba());
-        QCOMPARE(actual, expected);
-        if (!loaded.isValid())
-            QCOMPARE(pApp->textFont(), QFont());
+        }
     }
-    QVERIFY2(generalLines().contains(key + QLatin1Char('=') + written),
-             qPrintable(generalLines().join(QLatin1Char('|'))));
+    if (loaded.userType() == QMetaType::QColor)
+        QCOMPARE(actual.value<QColor>().rgba(), loaded.value<QColor>().rgba());
+    if (loaded.userType() == QMetaType::QFont)
+        QCOMPARE(actual.value<QFont>(), loaded.value<QFont>());
+    else
+        QCOMPARE(actual, loaded);
+
+    // The run did not change the key: the file keeps what it said.
+    QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value(key), fileValue);
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    QVERIFY(pKey);
+    QCOMPARE(generalLines().size(), pKey->fnInUse ? 10 : 9); // the nine and the one read
+
+    // A save that writes the value writes this text.
+    QTemporaryDir dir;
+    const QString scratch = dir.filePath(QStringLiteral("scratch.ini"));
+    QSettings(scratch, QSettings::IniFormat).setValue(key, QtSettingsTable::toText(*pKey, actual));
+    const QString content = TestSupport::readTextFile(scratch);
+    QVERIFY2(content.contains(key + QLatin1Char('=') + written + QLatin1Char('\n')),
+             qPrintable(content));
 }
 
 void TestSettingsFile::opacityFromSliderRoundTrips_data()
@@ -249,28 +294,47 @@ void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
 void TestSettingsFile::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("metric"); // what the unit reads as afterwards, -1: any
+    QTest::addColumn<int>("metric");   // what the unit reads as afterwards, -1: any
+    QTest::addColumn<QString>("kept"); // what the unknown key "name" holds afterwards
 
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 7919) & 0xff));
-    QTest::newRow("garbage") << QByteArray("}{ this is = not [an ini\n==\n[\n]]]\n") << 1;
-    QTest::newRow("binary bytes") << binary << 1;
+    QTest::newRow("garbage") << QByteArray("}{ this is = not [an ini\n==\n[\n]]]\n") << 1
+                             << QString();
+    QTest::newRow("binary bytes") << binary << 1 << QString();
     QTest::newRow("invalid utf-8")
-        << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1;
+        << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1
+        << QString();
     QTest::newRow("multi-megabyte line")
-        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n") << 2;
-    QTest::newRow("duplicate keys") << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n") << 0;
-    QTest::newRow("no section header") << QByteArray("m_eMetric=2\nm_bIndicator=false\n") << 2;
-    QTest::newRow("keys in other sections") << QByteArray("[Other]\nm_eMetric=2\n") << 1;
-    QTest::newRow("empty") << QByteArray() << 1;
-    QTest::newRow("nul bytes") << QByteArray("[General]\nm_eMetric=2\0\0\0\n", 18) << -1;
+        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n") << 2
+        << QString();
+    QTest::newRow("duplicate keys")
+        << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n") << 0 << QString();
+    QTest::newRow("no section header")
+        << QByteArray("m_eMetric=2\nm_bIndicator=false\n") << 2 << QString();
+    QTest::newRow("keys in other sections")
+        << QByteArray("[Other]\nm_eMetric=2\n") << 1 << QString();
+    QTest::newRow("empty") << QByteArray() << 1 << QString();
+    QTest::newRow("nul bytes") << QByteArray("[General]\nm_eMetric=2\0\0\0\n", 18) << -1
+                               << QString();
+
+    // A text editor's "Unicode": read as text in that encoding, written as usual.
+    const QString text = QStringLiteral("[General]\nm_eMetric=2\nname=Caf\u00e9 \u20ac\n");
+    const QString name = QStringLiteral("Caf\u00e9 \u20ac");
+    QTest::newRow("utf-16le mark") << utf16(text, QSysInfo::LittleEndian) << 2 << name;
+    QTest::newRow("utf-16be mark") << utf16(text, QSysInfo::BigEndian) << 2 << name;
+    QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf" + text.toUtf8()) << 2 << name;
+    QTest::newRow("utf-8 mark, key on the first line")
+        << QByteArray("\xef\xbb\xbfm_eMetric=2\n") << 2 << QString();
+    QTest::newRow("utf-8") << text.toUtf8() << 2 << QString();
 }
 
 void TestSettingsFile::hostileFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, metric);
+    QFETCH(QString, kept);
 
     QVERIFY(TestSupport::writeFile(iniFile(), content));
     {
@@ -289,19 +353,78 @@ void TestSettingsFile::hostileFiles()
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), metric);
     if (content.startsWith("[Other]"))
         QCOMPARE(settings.value(QStringLiteral("Other/m_eMetric")).toInt(), 2);
+    if (!kept.isEmpty()) {
+        QCOMPARE(settings.value(QStringLiteral("name")).toString(), kept);
+        QVERIFY(TestSupport::readTextFile(iniFile()).startsWith(QStringLiteral("[General]\n")));
+    }
 }
 
-void TestSettingsFile::directoryInPlaceOfFile()
+void TestSettingsFile::failedSaveIsReported_data()
 {
-    QVERIFY(QDir().mkpath(iniFile()));
+    QTest::addColumn<bool>("directory"); // else an immutable file
+    QTest::newRow("directory in place of the file") << true;
+    QTest::newRow("immutable file") << false;
+}
+
+void TestSettingsFile::failedSaveIsReported()
+{
+    QFETCH(bool, directory);
+    const QByteArray content("[General]\nm_eMetric=0\n");
+    if (directory)
+        QVERIFY(QDir().mkpath(iniFile()));
+    else
+        QVERIFY(TestSupport::writeFile(iniFile(), content));
+    std::unique_ptr<Immutable> pImmutable;
+    if (!directory) {
+        pImmutable = std::make_unique<Immutable>(iniFile());
+        if (!pImmutable->isValid())
+            QSKIP("chattr +i is not available here");
+    }
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->metric(), 1);
-        QCOMPARE(pApp->opacity(), 0.8);
-        pApp->setMetric(2); // lost: the file cannot be written
+        QCOMPARE(pApp->metric(), directory ? 1 : 0);
+        pApp->setMetric(2); // cannot be saved
+        const QString pattern =
+            QStringLiteral("^tst_settingsfile: the settings could not be saved to "
+                           "%1: .+$")
+                .arg(QRegularExpression::escape(iniFile()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
     }
-    QVERIFY(QFileInfo(iniFile()).isDir());
-    QVERIFY(QDir(iniFile()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    pImmutable.reset();
+    if (directory) {
+        QVERIFY(QFileInfo(iniFile()).isDir());
+        QVERIFY(QDir(iniFile()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    } else {
+        QCOMPARE(TestSupport::readTextFile(iniFile()).toUtf8(), content);
+    }
+}
+
+// Two rulers from one directory: another copy saved while this one ran. What
+// this copy changed is written; every other key keeps what the other saved.
+void TestSettingsFile::anotherCopySavedMeanwhile()
+{
+    QVERIFY(TestSupport::writeFile(iniFile(), "[General]\nm_eMetric=1\nm_rOpacity=0.8\n"
+                                              "m_cText=#000000\nm_bIndicator=true\n"));
+    {
+        auto pApp = makeApp();
+        pApp->setMetric(2);
+        pApp->setIndicator(false);
+        pApp->setIndicator(true); // back to what it loaded: no change
+
+        QSettings other(iniFile(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("m_eMetric"), 0);
+        other.setValue(QStringLiteral("m_rOpacity"), 0.5);
+        other.setValue(QStringLiteral("m_cText"), QStringLiteral("#ff0000"));
+        other.setValue(QStringLiteral("m_bIndicator"), false);
+        other.setValue(QStringLiteral("otherKey"), 1);
+    }
+    QSettings settings(iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
+    QCOMPARE(settings.value(QStringLiteral("m_rOpacity")).toDouble(), 0.5);
+    QCOMPARE(settings.value(QStringLiteral("m_cText")).toString(), QStringLiteral("#ff0000"));
+    QCOMPARE(settings.value(QStringLiteral("m_bIndicator")).toBool(), false);
+    QCOMPARE(settings.value(QStringLiteral("otherKey")).toInt(), 1);
+    QCOMPARE(settings.allKeys().size(), 10);
 }
 
 void TestSettingsFile::showPixelsWrittenOnceUsed_data()

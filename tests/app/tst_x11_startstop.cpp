@@ -1,6 +1,11 @@
+#include "support/TestMount.h"
+#include "support/TestSupport.h"
 #include "support/X11Session.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
@@ -15,11 +20,35 @@ class TestX11StartStop : public QObject
 private slots:
     void startsAndStopsCleanly_data();
     void startsAndStopsCleanly();
+    void stopsWhenSettingsCannotBeSaved_data();
+    void stopsWhenSettingsCannotBeSaved();
+    void readOnlyDirectoryKeepsSettingsPerUser();
     void loadsWhatItUses_data();
     void loadsWhatItUses();
 };
 
 namespace {
+
+enum Obstacle
+{
+    LockIsDirectory,
+    StaleLockUndeletable,
+    LockHeldByLiveProcess,
+    FileIsDirectory
+};
+
+const QByteArray kSettings("[General]\nm_eMetric=2\nm_rOpacity=0.5\nkeep=me\n");
+
+bool chattr(const QString &flag, const QString &path)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {flag, path}) == 0;
+}
+
+// The lines the program itself wrote on standard error.
+QStringList ownLines(const QString &errors)
+{
+    return errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Tavimet: ")));
+}
 
 const char *const kGlIntegration = "QT_XCB_GL_INTEGRATION";
 
@@ -79,6 +108,111 @@ void TestX11StartStop::startsAndStopsCleanly()
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
     QCOMPARE(settings.value(QStringLiteral("m_rOpacity")).toDouble(), 0.5);
     QCOMPARE(settings.value(QStringLiteral("keep")).toString(), QStringLiteral("me"));
+}
+
+void TestX11StartStop::stopsWhenSettingsCannotBeSaved_data()
+{
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("lock is a directory") << int(LockIsDirectory) << "its lock .* is a directory";
+    QTest::newRow("stale lock that cannot be removed")
+        << int(StaleLockUndeletable)
+        << "its lock .* is held by another process or cannot be removed";
+    QTest::newRow("lock held by a live process")
+        << int(LockHeldByLiveProcess)
+        << "its lock .* is held by another process or cannot be removed";
+    QTest::newRow("directory in place of the file")
+        << int(FileIsDirectory) << "Filename refers to a directory";
+}
+
+// Exit never waits long for the settings file's lock, and a save that fails
+// says so in one line on standard error.
+void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
+{
+    QFETCH(int, obstacle);
+    QFETCH(QString, reason);
+    X11Session session;
+    QVERIFY(session.isValid());
+    QVERIFY(session.writeSettings(kSettings));
+    session.captureStandardError();
+    QVERIFY(session.start());
+
+    const QString lock = session.iniFile() + QStringLiteral(".lock");
+    QProcess holder;
+    switch (obstacle) {
+    case LockIsDirectory:
+        QVERIFY(QDir().mkpath(lock));
+        break;
+    case StaleLockUndeletable: {
+        // A lock left by a process that no longer runs, on a file that
+        // cannot be removed.
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished());
+        const QByteArray content = QByteArray::number(gone.processId()) + "\nTavimet\n" +
+                                   QSysInfo::machineHostName().toUtf8() + '\n';
+        QVERIFY(TestSupport::writeFile(lock, content));
+        if (!chattr(QStringLiteral("+i"), lock))
+            QSKIP("chattr +i is not available here");
+        break;
+    }
+    case LockHeldByLiveProcess: {
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+        const QByteArray content = QByteArray::number(holder.processId()) + "\nsleep\n" +
+                                   QSysInfo::machineHostName().toUtf8() + '\n';
+        QVERIFY(TestSupport::writeFile(lock, content));
+        break;
+    }
+    case FileIsDirectory:
+        QVERIFY(QFile::remove(session.iniFile()));
+        QVERIFY(QDir().mkpath(session.iniFile()));
+        break;
+    }
+
+    const int nExit = session.terminate(SIGTERM);
+    if (obstacle == StaleLockUndeletable)
+        chattr(QStringLiteral("-i"), lock);
+    holder.kill();
+    holder.waitForFinished();
+    QCOMPARE(nExit, 0);
+
+    // One line of ours (the toolkit may add its own).
+    const QStringList lines = ownLines(session.standardError());
+    QCOMPARE(lines.size(), 1);
+    const QRegularExpression line(
+        QStringLiteral("^Tavimet: the settings could not be saved to %1: %2$")
+            .arg(QRegularExpression::escape(session.iniFile()), reason));
+    QVERIFY2(line.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+    if (obstacle != FileIsDirectory)
+        QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+}
+
+// Where the program's directory cannot be written (an installed program),
+// the settings live in the per-user location, starting from the file beside
+// the program.
+void TestX11StartStop::readOnlyDirectoryKeepsSettingsPerUser()
+{
+    X11Session session;
+    QVERIFY(session.isValid());
+    QVERIFY(session.writeSettings(kSettings));
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    session.setEnvironmentVariable(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    session.captureStandardError();
+    const TestMount mount = TestMount::readOnly(session.directory());
+    if (!mount.isValid())
+        QSKIP("mounting needs root");
+    QVERIFY(session.start());
+    QCOMPARE(session.terminate(SIGTERM), 0);
+    QCOMPARE(ownLines(session.standardError()), QStringList());
+
+    const QString perUser = config.filePath(QStringLiteral("Tavimet/Tavimet.ini"));
+    QSettings settings(perUser, QSettings::IniFormat);
+    QCOMPARE(settings.allKeys().size(), 10);
+    QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
+    QCOMPARE(settings.value(QStringLiteral("keep")).toString(), QStringLiteral("me"));
+    QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
 }
 
 // The program paints without OpenGL, so it starts without the toolkit's X11

@@ -185,6 +185,9 @@ void TestDialogSettings::startsFromModel_data()
     QTest::newRow("pixels, 0.58") << 0 << 0.58 << false << "100 pixels" << 58;
     QTest::newRow("opacity below range") << 1 << 0.05 << false << "Centimeter" << 10;
     QTest::newRow("opacity above range") << 1 << 3.0 << false << "Centimeter" << 100;
+    // The ruler measures an unknown unit in centimetres; the box says so.
+    QTest::newRow("unit below range") << -5 << 0.8 << false << "Centimeter" << 80;
+    QTest::newRow("unit above range") << 3 << 0.8 << false << "Centimeter" << 80;
 }
 
 void TestDialogSettings::startsFromModel()
@@ -227,6 +230,7 @@ void TestDialogSettings::startsFromModel()
     QCOMPARE(pFontDialog->currentFont().pointSize(), 17);
     // The model keeps what it had until a control is used.
     QCOMPARE(pApp->opacity(), opacity);
+    QCOMPARE(pApp->metric(), metric);
 }
 
 void TestDialogSettings::buildingWritesNothing()
@@ -241,16 +245,20 @@ void TestDialogSettings::buildingWritesNothing()
 
 void TestDialogSettings::comboBoxSetsMetric_data()
 {
+    QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("metric");
-    QTest::newRow("down to Inch") << int(Qt::Key_Down) << 2;
-    QTest::newRow("up to 100 pixels") << int(Qt::Key_Up) << 0;
+    QTest::newRow("down to Inch") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("up to 100 pixels") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("unit out of range, down to Inch") << 7 << int(Qt::Key_Down) << 2;
 }
 
 void TestDialogSettings::comboBoxSetsMetric()
 {
+    QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, metric);
+    QtApplication::instance()->setMetric(start);
     showDialog();
     auto *pComboBox = m_pDialog->findChild<QComboBox *>();
     ModelSpies spies;

@@ -51,8 +51,8 @@ private slots:
     void styleChangeRedrawsWithoutResizing();
     void unitChangeKeepsOrientation_data();
     void unitChangeKeepsOrientation();
-    void indicatorOrDirectionResetsSize_data();
-    void indicatorOrDirectionResetsSize();
+    void indicatorOrDirectionKeepsSize_data();
+    void indicatorOrDirectionKeepsSize();
     void resizeRedrawsImage();
 
 private:
@@ -224,7 +224,7 @@ void TestRulerSignals::unitChangeKeepsOrientation()
     QVERIFY(qFuzzyCompare(QtRulerTestAccess::value(*m_pRuler, rDpiAlong), rExpected));
 }
 
-void TestRulerSignals::indicatorOrDirectionResetsSize_data()
+void TestRulerSignals::indicatorOrDirectionKeepsSize_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<bool>("indicator");
@@ -234,21 +234,35 @@ void TestRulerSignals::indicatorOrDirectionResetsSize_data()
     QTest::newRow("vertical, direction") << Qt::Vertical << false;
 }
 
-void TestRulerSignals::indicatorOrDirectionResetsSize()
+// The indicator and the vertical direction redraw the ruler with their new
+// painters and keep the length the user gave the window.
+void TestRulerSignals::indicatorOrDirectionKeepsSize()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, indicator);
     shortenWindow(orientation);
-    QVERIFY(m_pWindow->size() != defaultSize(orientation));
+    const QSize sizeShortened = m_pWindow->size();
+    QVERIFY(sizeShortened != defaultSize(orientation));
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
 
     QtApplication *pApp = QtApplication::instance();
     if (indicator)
         pApp->setIndicator(false);
     else
         pApp->setVerticalUp(true);
-    QCOMPARE(m_pWindow->size(), defaultSize(orientation));
+    QCOMPARE(m_pWindow->size(), sizeShortened);
     QCOMPARE(pApp->orientation(), orientation);
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
+    // A vertical ruler that now counts upwards shows its scale turned.
+    const QImage after = QtRulerTestAccess::image(*m_pRuler);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after != before, orientation == Qt::Vertical && !indicator);
+
+    // A change of orientation still lays the window out afresh.
+    const Qt::Orientation other = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+    pApp->setOrientation(other);
+    QCOMPARE(m_pWindow->size(), defaultSize(other));
 }
 
 void TestRulerSignals::resizeRedrawsImage()

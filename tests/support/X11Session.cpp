@@ -58,6 +58,16 @@ bool X11Session::writeSettings(const QByteArray &content) const
            file.write(content) == content.size();
 }
 
+void X11Session::setEnvironmentVariable(const QString &strName, const QString &strValue)
+{
+    m_environment.insert(strName, strValue);
+}
+
+QString X11Session::standardError()
+{
+    return QString::fromLocal8Bit(m_process.readAllStandardError());
+}
+
 bool X11Session::start()
 {
     if (!isValid())
@@ -65,8 +75,10 @@ bool X11Session::start()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("QT_FONT_DPI"));
+    environment.insert(m_environment);
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setProcessChannelMode(m_bCaptureErrors ? QProcess::SeparateChannels
+                                                     : QProcess::ForwardedErrorChannel);
     m_process.start(m_strExecutable, QStringList());
     if (!m_process.waitForStarted())
         return false;

@@ -26,6 +26,13 @@ public:
     QString iniFile() const;
     bool writeSettings(const QByteArray &content) const;
 
+    // Adds to the program's environment; takes effect at start().
+    void setEnvironmentVariable(const QString &strName, const QString &strValue);
+    // Keeps what the program writes on standard error for standardError()
+    // instead of passing it on; takes effect at start().
+    void captureStandardError() { m_bCaptureErrors = true; }
+    QString standardError();
+
     // Starts the program and waits until its window is mapped.
     bool start();
     QString windowId() const { return m_strWindowId; }
@@ -68,4 +75,6 @@ private:
     QString m_strExecutable;
     QString m_strWindowId;
     QProcess m_process;
+    QProcessEnvironment m_environment;
+    bool m_bCaptureErrors = false;
 };

@@ -61,6 +61,25 @@ int distance(const QColor &c1, const QColor &c2)
     return qAbs(c1.red() - c2.red()) + qAbs(c1.green() - c2.green()) + qAbs(c1.blue() - c2.blue());
 }
 
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *pWidget) : QObject(pWidget)
+    {
+        pWidget->installEventFilter(this);
+    }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+
 constexpr int kStartWidth = 400;
 constexpr int kStartHeight = 200;
 
@@ -88,6 +107,8 @@ private slots:
     void eventsReachTheWindow();
     void paintsFromTheRulerColour_data();
     void paintsFromTheRulerColour();
+    void repaintsWhenColourChanges_data();
+    void repaintsWhenColourChanges();
     void lengthensTheRulerWindow();
 
 private:
@@ -340,6 +361,32 @@ void TestBevel::paintsFromTheRulerColour()
     // Every pixel is painted by the grip itself.
     for (int x = 0; x < image.width(); ++x)
         QCOMPARE(image.pixelColor(x, image.height() / 2).alpha(), 255);
+}
+
+void TestBevel::repaintsWhenColourChanges_data()
+{
+    QTest::addColumn<QString>("grip");
+    QTest::addColumn<bool>("first");
+    QTest::newRow("right grip, second colour") << "QtBevelRight" << false;
+    QTest::newRow("bottom grip, first colour") << "QtBevelBottom" << true;
+}
+
+// A colour change shows on the grip at once, not at some later repaint.
+void TestBevel::repaintsWhenColourChanges()
+{
+    QFETCH(QString, grip);
+    QFETCH(bool, first);
+    QtBevel *pGrip = m_pHost->grip(grip);
+    QVERIFY(pGrip->isVisible());
+    QCoreApplication::processEvents(); // any paint still pending
+    auto *pCounter = new PaintCounter(pGrip);
+
+    QtApplication *pApp = QtApplication::instance();
+    if (first)
+        pApp->setBackground1(QColor(Qt::darkBlue));
+    else
+        pApp->setBackground2(QColor(Qt::darkBlue));
+    QTRY_VERIFY(pCounter->m_nPaints > 0);
 }
 
 // In the program's window the ruler sets the limits: one inch at least, the
