@@ -102,7 +102,7 @@ QStringList X11Session::visibleWindows() const
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QRect X11Session::windowGeometry(const QString &windowId) const
+QRect X11Session::windowGeometry(const QString &windowId)
 {
     const QString output = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
                                                            QStringLiteral("--shell"), windowId});

@@ -40,7 +40,7 @@ public:
 
     // The program's visible top-level windows, most recently mapped last.
     QStringList visibleWindows() const;
-    QRect windowGeometry(const QString &windowId) const;
+    static QRect windowGeometry(const QString &windowId);
     QRect geometry() const { return windowGeometry(m_strWindowId); }
 
     // Opens the context menu over the ruler and chooses its n-th entry with

@@ -87,17 +87,7 @@ bool WineProgram::start()
 
 QRect WineProgram::windowGeometry(const QString &strWindowId)
 {
-    const QString output =
-        X11Session::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                    QStringLiteral("--shell"), strWindowId});
-    QHash<QString, int> values;
-    for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int nEquals = line.indexOf(QLatin1Char('='));
-        if (nEquals > 0)
-            values.insert(line.left(nEquals), line.mid(nEquals + 1).toInt());
-    }
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+    return X11Session::windowGeometry(strWindowId);
 }
 
 QStringList WineProgram::visibleWindows() const
