@@ -3,7 +3,9 @@
 // asked for and the window's backing store flushed to the server; and, as a
 // second figure, until the server has drawn it too (one round trip more).
 // Against that, a full repaint of the same ruler on the same path, measured
-// in turn, sample by sample, so that both see the same machine load; and the
+// in turn, sample by sample, so that both see the same machine load; the
+// least any repaint costs on this path (one pixel of a bare window, which
+// still waits for the server to be done with the pixels sent last); and the
 // full redraw of the cached image. Needs a screen at least 3840 pixels wide.
 #include "app/QtApplication.h"
 #include "ruler/QtRuler.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTextStream>
 #include <QWidget>
@@ -100,22 +103,42 @@ protected:
     }
 };
 
+// A bare widget that fills what it is asked to paint.
+class FillWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override
+    {
+        QPainter painter(this);
+        painter.fillRect(pEvent->rect(), Qt::gray);
+    }
+};
+
 // A ruler of a given size in a frameless window of its own at the screen's
-// top-left corner.
+// top-left corner, and beside it, for the least a repaint costs, a bare
+// widget of the same size in a window of its own.
 class Bench
 {
 public:
-    explicit Bench(const QSize &size) : m_pHost(std::make_unique<QWidget>(nullptr, kFlags))
+    explicit Bench(const QSize &size)
+        : m_pHost(std::make_unique<QWidget>(nullptr, kFlags)),
+          m_pBare(std::make_unique<FillWidget>(nullptr, kFlags))
     {
+        m_pBare->setFixedSize(size);
+        m_pBare->move(0, size.height());
+        m_pBare->show();
+        m_pBare->installEventFilter(&m_counter);
+        waitForPaint();
         m_pRuler = new QtRuler(m_pHost.get());
         m_pHost->setFixedSize(size);
         m_pRuler->setGeometry(QRect(QPoint(0, 0), size));
         m_pHost->move(0, 0);
         m_pHost->show();
         m_pRuler->installEventFilter(&m_counter);
-        while (m_counter.nPaints == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QGuiApplication::sync();
+        waitForPaint();
     }
 
     // The pointer moves to x, the ruler asks for its repaint, and it reaches
@@ -124,14 +147,30 @@ public:
     Timing move(int nX, bool bWhole)
     {
         const Stopwatch timer;
+        const int nPaints = m_counter.nPaints;
         const QPointF ptLocal(nX + 0.5, m_pRuler->height() / 2.0);
         QMouseEvent event(QEvent::MouseMove, ptLocal, ptLocal,
                           QPointF(m_pRuler->mapToGlobal(QPoint(0, 0))) + ptLocal, Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
+        // The whole ruler is asked for, as before: the movement's own repaint
+        // is held back and the whole ruler is updated when repainting is
+        // enabled again.
+        if (bWhole)
+            m_pRuler->setUpdatesEnabled(false);
         QCoreApplication::sendEvent(m_pRuler, &event);
         if (bWhole)
-            m_pRuler->update();
-        return paintPending(timer);
+            m_pRuler->setUpdatesEnabled(true);
+        return paintPending(timer, nPaints);
+    }
+
+    // One pixel of the bare widget repainted, the same one every time: the
+    // least any repaint costs on this path.
+    Timing repaintPixel()
+    {
+        const Stopwatch timer;
+        const int nPaints = m_counter.nPaints;
+        m_pBare->repaint(0, 0, 1, 1);
+        return paintPending(timer, nPaints);
     }
 
     qint64 redrawImage()
@@ -147,11 +186,18 @@ public:
 private:
     static constexpr Qt::WindowFlags kFlags = Qt::FramelessWindowHint;
 
-    // Delivers the repaint that is pending, as the event loop would, and
-    // waits until the server has drawn it.
-    Timing paintPending(const Stopwatch &timer)
+    void waitForPaint()
     {
         const int nPaints = m_counter.nPaints;
+        while (m_counter.nPaints == nPaints)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QGuiApplication::sync();
+    }
+
+    // Delivers the repaint that is pending unless it was done already, as
+    // the event loop would, and waits until the server has drawn it.
+    Timing paintPending(const Stopwatch &timer, int nPaints)
+    {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         while (m_counter.nPaints == nPaints)
             QCoreApplication::processEvents();
@@ -165,6 +211,7 @@ private:
     }
 
     std::unique_ptr<QWidget> m_pHost;
+    std::unique_ptr<FillWidget> m_pBare;
     QtRuler *m_pRuler = nullptr;
     PaintCounter m_counter;
 };
@@ -213,7 +260,7 @@ struct Series
 void measure(const QSize &size, QTextStream &out)
 {
     Bench bench(size);
-    Series step, stepWhole, jump, jumpWhole;
+    Series step, stepWhole, jump, jumpWhole, pixel;
     std::vector<qint64> vRedraw;
     const int nWidth = bench.width();
     const int nJump = nWidth / kJumpFactor;
@@ -235,6 +282,7 @@ void measure(const QSize &size, QTextStream &out)
         jump.add(bench.move(nX, false));
         nX = (nX + nJump) % nWidth;
         jumpWhole.add(bench.move(nX, true));
+        pixel.add(bench.repaintPixel());
         if (i % kRedrawEvery == 0)
             vRedraw.push_back(bench.redrawImage());
     }
@@ -245,6 +293,8 @@ void measure(const QSize &size, QTextStream &out)
                .arg(kJumpFactor)
                .arg(jumpWhole.alone())
         << QStringLiteral("  jump: %1\n").arg(jump.against(jumpWhole))
+        << QStringLiteral("  one pixel of a bare window repainted: %1\n")
+               .arg(pixel.against(stepWhole))
         << QStringLiteral("  full redraw of the cached image: %1 us\n")
                .arg(medianUs(vRedraw), 0, 'f', 1);
     out.flush();

@@ -78,6 +78,9 @@ QtRuler::QtRuler(QWidget *parent)
 
     setObjectName(QStringLiteral("QtRuler"));
     setAutoFillBackground(false);
+    // Every pixel asked for is painted from the cached image: nothing needs
+    // to be filled beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::SizeAllCursor);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -577,8 +580,10 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     m_ptPointer = pEvent->localPos();
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
-    // Only the indicator's old and new pixels change.
-    update(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
+    // Only the indicator's old and new pixels change; they are painted at
+    // once, while the pointer is still there, instead of on the event loop's
+    // next turn.
+    repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
 }
 
 // Copies the cached image where the widget needs painting, draws the
