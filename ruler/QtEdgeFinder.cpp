@@ -35,28 +35,36 @@ void QtEdgeFinder::setTolerance(int nTolerance)
     findEdges();
 }
 
-void QtEdgeFinder::scan(const QImage &imageStrip)
+void QtEdgeFinder::scan(const QImage &imageStrip, Qt::Orientation eAlong)
 {
     m_nLength = 0;
     m_nRows = 0;
     m_vSums.clear();
-    if (imageStrip.isNull() || imageStrip.width() <= 0 || imageStrip.height() <= 0) {
-        m_vEdges.clear();
+    m_vEdges.clear();
+    if (imageStrip.isNull() || imageStrip.width() <= 0 || imageStrip.height() <= 0)
         return;
-    }
     const QImage image = direct(imageStrip);
-    m_nLength = image.width();
-    m_nRows = image.height();
+    const bool bAlongX = eAlong == Qt::Horizontal;
+    m_nLength = bAlongX ? image.width() : image.height();
+    m_nRows = bAlongX ? image.height() : image.width();
     m_vSums.fill(0, m_nLength * kChannels);
     int *pSums = m_vSums.data();
-    for (int y = 0; y < m_nRows; ++y) {
-        const auto *pLine = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < m_nLength; ++x) {
-            const QRgb rgb = pLine[x];
-            int *pPixel = pSums + x * kChannels;
-            pPixel[0] += qRed(rgb);
-            pPixel[1] += qGreen(rgb);
-            pPixel[2] += qBlue(rgb);
+    const auto add = [](int *pPixel, QRgb rgb) {
+        pPixel[0] += qRed(rgb);
+        pPixel[1] += qGreen(rgb);
+        pPixel[2] += qBlue(rgb);
+    };
+    // Line by line through the image as it lies in memory.
+    const uchar *pBits = image.constBits();
+    const qsizetype nBytesPerLine = image.bytesPerLine();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pLine = reinterpret_cast<const QRgb *>(pBits + y * nBytesPerLine);
+        if (bAlongX) {
+            for (int x = 0; x < image.width(); ++x)
+                add(pSums + x * kChannels, pLine[x]);
+        } else {
+            for (int x = 0; x < image.width(); ++x)
+                add(pSums + y * kChannels, pLine[x]);
         }
     }
     findEdges();
@@ -143,18 +151,4 @@ int QtEdgeFinder::difference(QRgb rgbA, QRgb rgbB)
 {
     return std::max({std::abs(qRed(rgbA) - qRed(rgbB)), std::abs(qGreen(rgbA) - qGreen(rgbB)),
                      std::abs(qBlue(rgbA) - qBlue(rgbB))});
-}
-
-QImage QtEdgeFinder::alongLength(const QImage &imageStrip, Qt::Orientation eOrientation)
-{
-    if (eOrientation == Qt::Horizontal || imageStrip.isNull())
-        return imageStrip;
-    const QImage image = direct(imageStrip);
-    QImage imageAlong(image.height(), image.width(), image.format());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *pLine = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            reinterpret_cast<QRgb *>(imageAlong.scanLine(x))[y] = pLine[x];
-    }
-    return imageAlong;
 }

@@ -10,11 +10,12 @@
 // places where the colour changes between neighbouring pixels by more than a
 // tolerance. Needs no window; the ruler reads the strip and asks.
 //
-// The strip runs along x (its width is the ruler's length) and is a few
-// pixels deep; alongLength() turns the strip of a vertical ruler into one.
-// Its rows are averaged channel by channel first, so that a line that only
-// touches the strip or a speck in one row counts for its share, and a
-// slanted edge becomes one short ramp.
+// The strip lies along the ruler and is a few pixels deep: beside a
+// horizontal ruler its width runs along the ruler, beside a vertical one its
+// height, counted from the top. Its rows (the columns of an upright strip)
+// are averaged channel by channel first, so that a line that only touches
+// the strip or a speck in one row counts for its share, and a slanted edge
+// becomes one short ramp.
 //
 // Positions are pixel boundaries along the strip: position i lies between
 // pixel i - 1 and pixel i, so a run of n pixels of one colour starting at
@@ -67,9 +68,10 @@ public:
     // Clamped to the allowed range; the strip kept is scanned again.
     void setTolerance(int nTolerance);
 
-    // Scans a strip whose width runs along the ruler. A null or empty image
-    // (a platform that gives no screen content) leaves no strip and no edges.
-    void scan(const QImage &imageStrip);
+    // Scans a strip that runs along x (Qt::Horizontal) or down y
+    // (Qt::Vertical). A null or empty image, as a platform that gives no
+    // screen content grabs, leaves no strip and no edges.
+    void scan(const QImage &imageStrip, Qt::Orientation eAlong = Qt::Horizontal);
     bool hasStrip() const { return m_nLength > 0; }
     // The strip's length in pixels; 0 without a strip.
     int length() const { return m_nLength; }
@@ -87,10 +89,6 @@ public:
 
     // The difference of two colours as this class measures it.
     static int difference(QRgb rgbA, QRgb rgbB);
-    // A strip read beside a ruler of the orientation, turned so that its
-    // width runs along the ruler: a vertical strip is transposed (its top
-    // becomes the left end). A horizontal one is returned as it is.
-    static QImage alongLength(const QImage &imageStrip, Qt::Orientation eOrientation);
 
 private:
     void findEdges();

@@ -216,12 +216,15 @@ void TestEdgeFinder::edges()
     finder.scan(strip.mirrored(true, false));
     compareEdges(finder.edges(), mirrored(expected, strip.width()));
 
-    // Beside a vertical ruler the strip stands upright; turned along its
-    // length it gives the same edges, counted from the top.
-    const QImage imageUpright = strip.transformed(QTransform().rotate(90)).mirrored(true, false);
+    // Beside a vertical ruler the strip stands upright: the same edges,
+    // counted from the top, and from the bottom for one read upside down.
+    const QImage imageUpright = strip.transformed(QTransform().rotate(90));
     QCOMPARE(imageUpright.size(), strip.size().transposed());
-    finder.scan(QtEdgeFinder::alongLength(imageUpright, Qt::Vertical));
+    finder.scan(imageUpright, Qt::Vertical);
+    QCOMPARE(finder.length(), strip.width());
     compareEdges(finder.edges(), expected);
+    finder.scan(imageUpright.mirrored(false, true), Qt::Vertical);
+    compareEdges(finder.edges(), mirrored(expected, strip.width()));
 
     // A grab in another pixel format reads the same.
     finder.scan(strip.convertToFormat(QImage::Format_RGB888));
@@ -257,7 +260,8 @@ void TestEdgeFinder::noStrip()
     QVERIFY(!finder.nearest(10, 5));
     QVERIFY(!finder.before(15));
     QVERIFY(!finder.after(5));
-    QVERIFY(QtEdgeFinder::alongLength(QImage(), Qt::Vertical).isNull());
+    finder.scan(QImage(), Qt::Vertical);
+    QVERIFY(!finder.hasStrip());
 }
 
 void TestEdgeFinder::queries_data()

@@ -1,0 +1,154 @@
+// What finding the edges in a strip beside the ruler costs: a scan of a
+// strip four pixels deep and as long as a 3840-pixel screen, against a plain
+// copy of the same strip (what reading it into memory costs at the least),
+// measured in turn, sample by sample, so that both see the same machine load.
+#include "ruler/QtEdgeFinder.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kLength = 3840;
+constexpr int kDepth = 4;
+constexpr int kSamples = 2000;
+constexpr double kNsPerUs = 1000.0;
+// Runs of screen content between 3 and 60 pixels long.
+constexpr int kShortestRun = 3;
+constexpr int kRunSpread = 58;
+
+// A strip that looks like screen content: runs of colours, some edges
+// anti-aliased, a little noise in every row. Always the same.
+QImage contentStrip(int nLength, int nDepth)
+{
+    QImage image(nLength, nDepth, QImage::Format_RGB32);
+    quint32 nSeed = 12345;
+    const auto next = [&nSeed] {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return int((nSeed >> 16) & 0x7fff);
+    };
+    QVector<QRgb> vLine;
+    while (vLine.size() < nLength) {
+        const QRgb rgb = qRgb(next() % 256, next() % 256, next() % 256);
+        if (!vLine.isEmpty() && next() % 2 == 0) {
+            const QRgb rgbLast = vLine.last();
+            vLine.append(qRgb((qRed(rgbLast) + qRed(rgb)) / 2, (qGreen(rgbLast) + qGreen(rgb)) / 2,
+                              (qBlue(rgbLast) + qBlue(rgb)) / 2));
+        }
+        vLine.append(QVector<QRgb>(kShortestRun + next() % kRunSpread, rgb));
+    }
+    for (int y = 0; y < nDepth; ++y) {
+        auto *pLine = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < nLength; ++x) {
+            const int nNoise = next() % 5 - 2;
+            const QRgb rgb = vLine.at(x);
+            pLine[x] =
+                qRgb(qBound(0, qRed(rgb) + nNoise, 255), qBound(0, qGreen(rgb) + nNoise, 255),
+                     qBound(0, qBlue(rgb) + nNoise, 255));
+        }
+    }
+    return image;
+}
+
+double median(std::vector<qint64> &v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v.at(v.size() / 2) / kNsPerUs;
+}
+
+} // namespace
+
+class BenchEdges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void copyStrip();
+    void scanStrip();
+    void scanUprightStrip();
+    void ratios();
+
+private:
+    QImage m_imageStrip;
+    QImage m_imageUpright;
+};
+
+void BenchEdges::initTestCase()
+{
+    m_imageStrip = contentStrip(kLength, kDepth);
+    m_imageUpright = m_imageStrip.transformed(QTransform().rotate(90));
+    QtEdgeFinder finder;
+    finder.scan(m_imageStrip);
+    qInfo().noquote() << QStringLiteral("strip %1x%2: %3 edges")
+                             .arg(kLength)
+                             .arg(kDepth)
+                             .arg(finder.edges().size());
+}
+
+// The baseline: a deep copy of the strip.
+void BenchEdges::copyStrip()
+{
+    QBENCHMARK
+    {
+        QImage imageCopy = m_imageStrip.copy();
+        Q_UNUSED(imageCopy)
+    }
+}
+
+void BenchEdges::scanStrip()
+{
+    QtEdgeFinder finder;
+    QBENCHMARK
+    {
+        finder.scan(m_imageStrip);
+    }
+}
+
+// Beside a vertical ruler: the strip stands upright.
+void BenchEdges::scanUprightStrip()
+{
+    QtEdgeFinder finder;
+    QBENCHMARK
+    {
+        finder.scan(m_imageUpright, Qt::Vertical);
+    }
+}
+
+void BenchEdges::ratios()
+{
+    QtEdgeFinder finder;
+    std::vector<qint64> vCopy;
+    std::vector<qint64> vScan;
+    std::vector<qint64> vUpright;
+    QElapsedTimer timer;
+    for (int i = 0; i < kSamples; ++i) {
+        timer.start();
+        QImage imageCopy = m_imageStrip.copy();
+        vCopy.push_back(timer.nsecsElapsed());
+        timer.start();
+        finder.scan(m_imageStrip);
+        vScan.push_back(timer.nsecsElapsed());
+        timer.start();
+        finder.scan(m_imageUpright, Qt::Vertical);
+        vUpright.push_back(timer.nsecsElapsed());
+    }
+    const double rCopy = median(vCopy);
+    const double rScan = median(vScan);
+    const double rUpright = median(vUpright);
+    qInfo().noquote() << QStringLiteral("%1-pixel strip: copy %2 us, scan %3 us, scan/copy %4; "
+                                        "upright strip %5 us, that/copy %6")
+                             .arg(kLength)
+                             .arg(rCopy, 0, 'f', 1)
+                             .arg(rScan, 0, 'f', 1)
+                             .arg(rScan / rCopy, 0, 'f', 1)
+                             .arg(rUpright, 0, 'f', 1)
+                             .arg(rUpright / rCopy, 0, 'f', 1);
+}
+
+QTEST_GUILESS_MAIN(BenchEdges)
+
+#include "bench_edges.moc"
