@@ -21,6 +21,25 @@ bool near(double rActual, double rExpected)
     return std::abs(rActual - rExpected) <= kRelative * std::abs(rExpected);
 }
 
+// Checks a parser's result against a table row: the message (a part of
+// it) when one is expected, else a valid scale of the unit and the pixels
+// per unit.
+void verifyResult(const QtCustomScaleParser::Result &result, const QString &strError,
+                  const QString &strUnit, double rPixelsPerUnit)
+{
+    if (!strError.isEmpty()) {
+        QVERIFY2(result.strError.contains(strError), qPrintable(result.strError));
+        QVERIFY(!result.isValid());
+        QVERIFY(!result.scale.isValid());
+        return;
+    }
+    QVERIFY2(result.isValid(), qPrintable(result.strError));
+    QVERIFY(result.scale.isValid());
+    QCOMPARE(result.scale.unit(), strUnit);
+    QVERIFY2(near(result.scale.pixelsPerUnit(), rPixelsPerUnit),
+             qPrintable(QString::number(result.scale.pixelsPerUnit())));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QtCustomScale)
@@ -81,17 +100,10 @@ void TestCustomScale::fromLength()
     QFETCH(QString, error);
 
     const auto result = QtCustomScaleParser::fromLength(span, length, unit);
-    if (!error.isEmpty()) {
-        QVERIFY2(result.strError.contains(error), qPrintable(result.strError));
-        QVERIFY(!result.scale.isValid());
+    verifyResult(result, error, unit, pixelsPerUnit);
+    if (QTest::currentTestFailed() || !error.isEmpty())
         return;
-    }
-    QVERIFY2(result.isValid(), qPrintable(result.strError));
-    QVERIFY(result.scale.isValid());
-    QCOMPARE(result.scale.unit(), unit);
     QCOMPARE(result.scale.definition(), Definition::Length);
-    QVERIFY2(near(result.scale.pixelsPerUnit(), pixelsPerUnit),
-             qPrintable(QString::number(result.scale.pixelsPerUnit())));
     // The span reads the typed length.
     QVERIFY(near(result.scale.value(span), length));
     QVERIFY(near(result.scale.pixels(length), span));
@@ -141,17 +153,11 @@ void TestCustomScale::fromRatio()
     QFETCH(QString, error);
 
     const auto result = QtCustomScaleParser(dpi, factor).fromRatio(screen, drawing);
-    if (!error.isEmpty()) {
-        QVERIFY2(result.strError.contains(error), qPrintable(result.strError));
-        QVERIFY(!result.scale.isValid());
+    verifyResult(result, error, unit, pixelsPerUnit);
+    if (QTest::currentTestFailed() || !error.isEmpty())
         return;
-    }
-    QVERIFY2(result.isValid(), qPrintable(result.strError));
-    QCOMPARE(result.scale.unit(), unit);
     QCOMPARE(result.scale.definition(), Definition::Ratio);
     QVERIFY(near(result.scale.ratio(), drawing / screen));
-    QVERIFY2(near(result.scale.pixelsPerUnit(), pixelsPerUnit),
-             qPrintable(QString::number(result.scale.pixelsPerUnit())));
 }
 
 void TestCustomScale::ticks_data()
@@ -330,18 +336,7 @@ void TestCustomScale::parse()
     QFETCH(QString, error);
 
     const QtCustomScaleParser parser(96.0, factor, QLocale(locale));
-    const auto result = parser.parse(text, span);
-    if (!error.isEmpty()) {
-        QVERIFY2(result.strError.contains(error), qPrintable(result.strError));
-        QVERIFY(!result.isValid());
-        QVERIFY(!result.scale.isValid());
-        return;
-    }
-    QVERIFY2(result.isValid(), qPrintable(result.strError));
-    QVERIFY(result.scale.isValid());
-    QCOMPARE(result.scale.unit(), unit);
-    QVERIFY2(near(result.scale.pixelsPerUnit(), pixelsPerUnit),
-             qPrintable(QString::number(result.scale.pixelsPerUnit())));
+    verifyResult(parser.parse(text, span), error, unit, pixelsPerUnit);
 }
 
 void TestCustomScale::describe_data()
