@@ -40,7 +40,8 @@ class QtEdgeFinder
 {
 public:
     // The default tolerance, measured on the program's settings and About
-    // dialogs and its context menu (Fusion style, Xvfb at 96 dpi) and on a
+    // dialogs and its context menu (Fusion style, Xvfb at 96 and 144 dpi,
+    // the same steps at both) and on a
     // page of buttons, panels, text, gradients and shapes rendered by
     // Chromium (headless, at 1x and 1.5x), in strips four pixels deep at
     // every fourth row and column. Largest step between neighbouring pixels
