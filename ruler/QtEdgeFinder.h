@@ -40,23 +40,22 @@ class QtEdgeFinder
 {
 public:
     // The default tolerance, measured on the program's settings and About
-    // dialogs and its context menu (Fusion style, Xvfb at 96 and 144 dpi,
-    // the same steps at both) and on a
-    // page of buttons, panels, text, gradients and shapes rendered by
-    // Chromium (headless, at 1x and 1.5x), in strips four pixels deep at
-    // every fourth row and column. Largest step between neighbouring pixels
-    // in smooth content: 2 in CSS gradients (white to dark blue over 600 px,
-    // light greys over 300 px), 1 to 2 in the vertical gradient of a Fusion
-    // push button, 3 to 5 in a blurred box shadow. Faintest steps of real
-    // edges: 17 and 24 on the two sides of a Fusion group-box frame line,
-    // 21 at a flat grey button (#e5e7eb on #fafafa), 30 and 51 at a panel's
-    // #ccc border, 65 to 82 at Fusion's button and field frames; one faint
-    // box (#f0f0f0 on #fafafa) steps by 10. A tolerance of 12 lies more than
-    // twice above every smooth step and below every frame and flat button
-    // seen. With it, anti-aliased shapes give one edge per side: an SVG
-    // circle (50..110) edges at 50.11 and 109.89, a 2-pixel stroke at
-    // x = 239.4 edges at 239.40 and 241.40, a rounded box at 1.5x (four
-    // steps above the tolerance) two edges; over all the strips, 23 %
+    // dialogs and its context menu (Fusion style, Xvfb at 96 and 144 dpi, the
+    // same steps at both) and on a page of buttons, panels, text, gradients
+    // and shapes rendered by Chromium (headless, at 1x and 1.5x), in strips
+    // four pixels deep at every fourth row and column. Largest step between
+    // neighbouring pixels in smooth content: 2 in CSS gradients (white to
+    // dark blue over 600 px, light greys over 300 px), 1 to 2 in the vertical
+    // gradient of a Fusion push button, 3 to 5 in a blurred box shadow.
+    // Faintest steps of real edges: 17 and 24 on the two sides of a Fusion
+    // group-box frame line, 21 at a flat grey button (#e5e7eb on #fafafa), 30
+    // and 51 at a panel's #ccc border, 65 to 82 at Fusion's button and field
+    // frames; one faint box (#f0f0f0 on #fafafa) steps by 10. A tolerance of
+    // 12 lies more than twice above every smooth step and below every frame
+    // and flat button seen. With it, anti-aliased shapes give one edge per
+    // side: an SVG circle (50..110) edges at 50.11 and 109.89, a 2-pixel
+    // stroke at x = 239.4 edges at 239.40 and 241.40, a rounded box at 1.5x
+    // (four steps above the tolerance) two edges; over all the strips, 23 %
     // (dialogs) to 41 % (page at 1.5x) of the steps above the tolerance
     // belonged to such ramps and joined a neighbour.
     static constexpr int kDefaultTolerance = 12;
