@@ -2,9 +2,14 @@
 // strip four pixels deep and as long as a 3840-pixel screen, against a plain
 // copy of the same strip (what reading it into memory costs at the least),
 // measured in turn, sample by sample, so that both see the same machine load.
+// On a screen at least 3840 pixels wide (an X server: see scripts/bench.sh
+// for one), also the strip read from the screen through the toolkit's grab,
+// alone and with the scan.
 #include "ruler/QtEdgeFinder.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -15,6 +20,7 @@ namespace {
 constexpr int kLength = 3840;
 constexpr int kDepth = 4;
 constexpr int kSamples = 2000;
+constexpr int kGrabSamples = 300;
 constexpr double kNsPerUs = 1000.0;
 // Runs of screen content between 3 and 60 pixels long.
 constexpr int kShortestRun = 3;
@@ -53,6 +59,19 @@ QImage contentStrip(int nLength, int nDepth)
     return image;
 }
 
+// The strip along the top of the primary screen, read through the toolkit.
+QImage grabStrip()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, kLength, kDepth).toImage();
+}
+
+bool canGrab()
+{
+    const QScreen *pScreen = QGuiApplication::primaryScreen();
+    return pScreen && pScreen->geometry().width() >= kLength &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
 double median(std::vector<qint64> &v)
 {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
@@ -70,7 +89,10 @@ private slots:
     void copyStrip();
     void scanStrip();
     void scanUprightStrip();
+    void grabStrip();
+    void grabAndScanStrip();
     void ratios();
+    void grabRatios();
 
 private:
     QImage m_imageStrip;
@@ -118,6 +140,28 @@ void BenchEdges::scanUprightStrip()
     }
 }
 
+void BenchEdges::grabStrip()
+{
+    if (!canGrab())
+        QSKIP("needs a screen at least 3840 pixels wide on a real display");
+    QBENCHMARK
+    {
+        QImage image = ::grabStrip();
+        Q_UNUSED(image)
+    }
+}
+
+void BenchEdges::grabAndScanStrip()
+{
+    if (!canGrab())
+        QSKIP("needs a screen at least 3840 pixels wide on a real display");
+    QtEdgeFinder finder;
+    QBENCHMARK
+    {
+        finder.scan(::grabStrip());
+    }
+}
+
 void BenchEdges::ratios()
 {
     QtEdgeFinder finder;
@@ -149,6 +193,42 @@ void BenchEdges::ratios()
                              .arg(rUpright / rCopy, 0, 'f', 1);
 }
 
-QTEST_GUILESS_MAIN(BenchEdges)
+// Reading the strip from the screen alone, and reading and scanning it,
+// measured in turn.
+void BenchEdges::grabRatios()
+{
+    if (!canGrab())
+        QSKIP("needs a screen at least 3840 pixels wide on a real display");
+    QtEdgeFinder finder;
+    std::vector<qint64> vGrab;
+    std::vector<qint64> vBoth;
+    QElapsedTimer timer;
+    for (int i = 0; i < kGrabSamples; ++i) {
+        timer.start();
+        QImage image = ::grabStrip();
+        vGrab.push_back(timer.nsecsElapsed());
+        timer.start();
+        finder.scan(::grabStrip());
+        vBoth.push_back(timer.nsecsElapsed());
+    }
+    const double rGrab = median(vGrab);
+    const double rBoth = median(vBoth);
+    qInfo().noquote() << QStringLiteral("%1-pixel strip from the screen: read %2 us, read and "
+                                        "scan %3 us, ratio %4")
+                             .arg(kLength)
+                             .arg(rGrab, 0, 'f', 1)
+                             .arg(rBoth, 0, 'f', 1)
+                             .arg(rBoth / rGrab, 0, 'f', 2);
+}
+
+int main(int argc, char **argv)
+{
+    // Without a display, the strips made here are all there is to scan.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    BenchEdges bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 
 #include "bench_edges.moc"
