@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double kCmPerInch = 2.54;
-// Mantissas of the tick steps, in increasing order; 10 starts the next
-// power of ten.
-constexpr int kMantissas[] = {1, 2, 5, 10};
-constexpr int kTenth = 10;
-constexpr int kFifth = 5;
+// Labelled ticks of a step 1 or 2 times a power of ten are divided in ten
+// (1 or 2 of the next lower power), those of 5 in five (ones).
+constexpr int kFive = 5;
+constexpr int kTenSubdivisions = 10;
+constexpr int kFiveSubdivisions = 5;
 // Steps compared with the least spacing may be off by rounding.
 constexpr double kRounding = 1e-9;
 // Pixels per unit are stated with three significant digits.
@@ -84,16 +85,17 @@ QtCustomScale::Ticks QtCustomScale::ticks(double rPixelsPerUnit, double rLogical
         return ticks;
     const double rLeastPixels = rLogicalDpi / kCmPerInch;
     const int nExponent = int(std::floor(std::log10(rLeastPixels / rPixelsPerUnit)));
-    for (const int nMantissa : kMantissas) {
-        const int nPower = nMantissa == kTenth ? nExponent + 1 : nExponent;
-        const int nShown = nMantissa == kTenth ? 1 : nMantissa;
-        const double rStep = nShown * std::pow(10.0, nPower);
+    // The steps from the least units a centimetre needs up to ten times as
+    // many, in increasing order: mantissa and power of ten.
+    const std::pair<int, int> aSteps[] = {
+        {1, nExponent}, {2, nExponent}, {kFive, nExponent}, {1, nExponent + 1}};
+    for (const auto &[nMantissa, nPower] : aSteps) {
+        const double rStep = nMantissa * std::pow(10.0, nPower);
         if (rStep * rPixelsPerUnit < rLeastPixels * (1.0 - kRounding))
             continue;
         ticks.rStep = rStep;
-        // Tenths of a 1 or a 2 are 1 or 2 of the next lower power, fifths
-        // of a 5 are ones; both are at least a logical millimetre apart.
-        ticks.nSubdivisions = nShown == kFifth ? kFifth : kTenth;
+        // Minor ticks at least a logical millimetre apart.
+        ticks.nSubdivisions = nMantissa == kFive ? kFiveSubdivisions : kTenSubdivisions;
         ticks.nDecimals = std::max(0, -nPower);
         ticks.rStepPixels = rStep * rPixelsPerUnit;
         ticks.rMinorPixels = ticks.rStepPixels / ticks.nSubdivisions;
