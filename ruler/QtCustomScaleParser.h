@@ -23,8 +23,8 @@ public:
     };
 
     // A ratio reads in kilometres when one centimetre on the screen is at
-    // least this many centimetres in the drawing (1 km), else in metres, so
-    // that a screen centimetre reads less than 1000 of the unit.
+    // least this many centimetres in the drawing (1 km), else in metres: a
+    // screen centimetre reads under 1000 m, or 1 km and more.
     static constexpr double kKilometreRatio = 100000.0;
 
     // rLogicalDpi: the screen's logical resolution along the ruler;
