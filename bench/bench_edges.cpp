@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -76,6 +77,25 @@ double median(std::vector<qint64> &v)
 {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v.at(v.size() / 2) / kNsPerUs;
+}
+
+// Runs the tasks in turn, sample by sample, so that all see the same
+// machine load; returns the median time of each, in microseconds.
+std::vector<double> mediansInTurn(int nSamples, const std::vector<std::function<void()>> &vTasks)
+{
+    std::vector<std::vector<qint64>> vTimes(vTasks.size());
+    QElapsedTimer timer;
+    for (int i = 0; i < nSamples; ++i) {
+        for (size_t t = 0; t < vTasks.size(); ++t) {
+            timer.start();
+            vTasks[t]();
+            vTimes[t].push_back(timer.nsecsElapsed());
+        }
+    }
+    std::vector<double> vMedians;
+    for (std::vector<qint64> &v : vTimes)
+        vMedians.push_back(median(v));
+    return vMedians;
 }
 
 } // namespace
@@ -165,32 +185,19 @@ void BenchEdges::grabAndScanStrip()
 void BenchEdges::ratios()
 {
     QtEdgeFinder finder;
-    std::vector<qint64> vCopy;
-    std::vector<qint64> vScan;
-    std::vector<qint64> vUpright;
-    QElapsedTimer timer;
-    for (int i = 0; i < kSamples; ++i) {
-        timer.start();
-        QImage imageCopy = m_imageStrip.copy();
-        vCopy.push_back(timer.nsecsElapsed());
-        timer.start();
-        finder.scan(m_imageStrip);
-        vScan.push_back(timer.nsecsElapsed());
-        timer.start();
-        finder.scan(m_imageUpright, Qt::Vertical);
-        vUpright.push_back(timer.nsecsElapsed());
-    }
-    const double rCopy = median(vCopy);
-    const double rScan = median(vScan);
-    const double rUpright = median(vUpright);
+    const std::vector<double> vMedians =
+        mediansInTurn(kSamples, {[this] { QImage imageCopy = m_imageStrip.copy(); },
+                                 [this, &finder] { finder.scan(m_imageStrip); },
+                                 [this, &finder] { finder.scan(m_imageUpright, Qt::Vertical); }});
+    const double rCopy = vMedians.at(0);
     qInfo().noquote() << QStringLiteral("%1-pixel strip: copy %2 us, scan %3 us, scan/copy %4; "
                                         "upright strip %5 us, that/copy %6")
                              .arg(kLength)
                              .arg(rCopy, 0, 'f', 1)
-                             .arg(rScan, 0, 'f', 1)
-                             .arg(rScan / rCopy, 0, 'f', 1)
-                             .arg(rUpright, 0, 'f', 1)
-                             .arg(rUpright / rCopy, 0, 'f', 1);
+                             .arg(vMedians.at(1), 0, 'f', 1)
+                             .arg(vMedians.at(1) / rCopy, 0, 'f', 1)
+                             .arg(vMedians.at(2), 0, 'f', 1)
+                             .arg(vMedians.at(2) / rCopy, 0, 'f', 1);
 }
 
 // Reading the strip from the screen alone, and reading and scanning it,
@@ -200,25 +207,15 @@ void BenchEdges::grabRatios()
     if (!canGrab())
         QSKIP("needs a screen at least 3840 pixels wide on a real display");
     QtEdgeFinder finder;
-    std::vector<qint64> vGrab;
-    std::vector<qint64> vBoth;
-    QElapsedTimer timer;
-    for (int i = 0; i < kGrabSamples; ++i) {
-        timer.start();
-        QImage image = ::grabStrip();
-        vGrab.push_back(timer.nsecsElapsed());
-        timer.start();
-        finder.scan(::grabStrip());
-        vBoth.push_back(timer.nsecsElapsed());
-    }
-    const double rGrab = median(vGrab);
-    const double rBoth = median(vBoth);
+    const std::vector<double> vMedians =
+        mediansInTurn(kGrabSamples, {[] { QImage image = ::grabStrip(); },
+                                     [&finder] { finder.scan(::grabStrip()); }});
     qInfo().noquote() << QStringLiteral("%1-pixel strip from the screen: read %2 us, read and "
                                         "scan %3 us, ratio %4")
                              .arg(kLength)
-                             .arg(rGrab, 0, 'f', 1)
-                             .arg(rBoth, 0, 'f', 1)
-                             .arg(rBoth / rGrab, 0, 'f', 2);
+                             .arg(vMedians.at(0), 0, 'f', 1)
+                             .arg(vMedians.at(1), 0, 'f', 1)
+                             .arg(vMedians.at(1) / vMedians.at(0), 0, 'f', 2);
 }
 
 int main(int argc, char **argv)
