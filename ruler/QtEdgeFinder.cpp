@@ -146,9 +146,3 @@ std::optional<double> QtEdgeFinder::after(double rPosition) const
         return std::nullopt;
     return *it;
 }
-
-int QtEdgeFinder::difference(QRgb rgbA, QRgb rgbB)
-{
-    return std::max({std::abs(qRed(rgbA) - qRed(rgbB)), std::abs(qGreen(rgbA) - qGreen(rgbB)),
-                     std::abs(qBlue(rgbA) - qBlue(rgbB))});
-}

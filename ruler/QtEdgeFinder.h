@@ -31,8 +31,9 @@
 // one edge and not two or three; a one-pixel line, whose two steps go in
 // opposite directions, stays two edges. The edge lies at the centre of its
 // steps weighted by their size: for a box-filtered edge that is its exact
-// sub-pixel place (a pixel three quarters covered gives steps of 3/4 and
-// 1/4, and the centre a quarter pixel before the boundary).
+// sub-pixel place (a pixel three quarters covered by the new colour gives
+// steps of 3/4 before it and 1/4 after it, and the edge a quarter of the
+// way into it).
 //
 // The default tolerance was chosen by measurement (see the note at
 // kDefaultTolerance).
@@ -60,6 +61,7 @@ public:
     // belonged to such ramps and joined a neighbour.
     static constexpr int kDefaultTolerance = 12;
     static constexpr int kMinimumTolerance = 1;
+    // The largest difference is 255.
     static constexpr int kMaximumTolerance = 254;
 
     explicit QtEdgeFinder(int nTolerance = kDefaultTolerance);
@@ -86,9 +88,6 @@ public:
     // in. For a pointer over pixel c, pass c + 0.5.
     std::optional<double> before(double rPosition) const;
     std::optional<double> after(double rPosition) const;
-
-    // The difference of two colours as this class measures it.
-    static int difference(QRgb rgbA, QRgb rgbB);
 
 private:
     void findEdges();
