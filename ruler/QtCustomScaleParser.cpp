@@ -16,12 +16,12 @@ const QString kKilometre = QStringLiteral("km");
 // A number at the start of the text, then the rest: digits with decimal and
 // group separators, blanks between digit groups.
 const QRegularExpression
-    kLength(QStringLiteral("^([+\\-\\x{2212}]?(?=[.,]?\\d)[\\d.,'\\s\\x{00A0}\\x{202F}]*)(.*)$"),
+    kLength(QStringLiteral("^([+\\-\\x{2212}]?(?=[.,]?\\d)[\\d.,\\s\\x{00A0}\\x{202F}]*)(.*)$"),
             QRegularExpression::UseUnicodePropertiesOption);
 const QRegularExpression kRatio(QStringLiteral("^([^:]*):([^:]*)$"));
-// A blank or apostrophe between a digit and a group of three digits.
+// A blank between a digit and a group of three digits.
 const QRegularExpression
-    kGroupBlank(QStringLiteral("(?<=\\d)['\\s\\x{00A0}\\x{202F}](?=\\d{3}(?:\\D|$))"));
+    kGroupBlank(QStringLiteral("(?<=\\d)[\\s\\x{00A0}\\x{202F}](?=\\d{3}(?:\\D|$))"));
 
 bool isPositive(double rValue)
 {

@@ -156,6 +156,8 @@ void TestCustomScaleParser::parse_data()
     QTest::newRow("en blanks around") << en << "  .5  yd " << 40.0 << 1.0 << "yd" << 80.0 << none;
     QTest::newRow("en free unit name")
         << en << "3 Fuß lang" << 90.0 << 1.0 << "Fuß lang" << 30.0 << none;
+    QTest::newRow("en feet sign") << en << "12'" << 120.0 << 1.0 << "'" << 10.0 << none;
+    QTest::newRow("en inch sign") << en << "6\"" << 120.0 << 1.0 << "\"" << 20.0 << none;
     QTest::newRow("en thousands") << en << "1,000 m" << 500.0 << 1.0 << "m" << 0.5 << none;
     QTest::newRow("en thousands with a blank")
         << en << "1 500 m" << 300.0 << 1.0 << "m" << 0.2 << none;
