@@ -18,8 +18,8 @@ public:
     static Qt::MouseButton button(const QtRuler &ruler) { return ruler.m_eButton; }
     static const QVector<double> &ticks(const QtRuler &ruler) { return ruler.m_vTicks; }
     static double spacing(const QtRuler &ruler) { return ruler.m_rSpacing; }
-    static bool hasMarker(const QtRuler &ruler) { return ruler.m_bMarker; }
-    static double marker(const QtRuler &ruler) { return ruler.m_rMarker; }
+    static bool hasMarker(const QtRuler &ruler) { return ruler.m_reading.hasMarker(); }
+    static double marker(const QtRuler &ruler) { return ruler.m_reading.marker(); }
     static double value(const QtRuler &ruler, double rDistance)
     {
         return ruler.m_fnValue(rDistance);
