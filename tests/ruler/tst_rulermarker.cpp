@@ -72,6 +72,17 @@ QString expectedValue(int eUnit, double rInches, double rDpi)
     return QString::number(rValue, 'f', 1);
 }
 
+// The three ways the scale runs.
+struct Direction
+{
+    const char *pszName;
+    Qt::Orientation eOrientation;
+    bool bUpward;
+};
+const Direction kDirections[] = {{"horizontal", Qt::Horizontal, false},
+                                 {"downward", Qt::Vertical, false},
+                                 {"upward", Qt::Vertical, true}};
+
 // Before a reading taken from the marker.
 const QString kDelta = QStringLiteral("\u0394 ");
 
@@ -160,16 +171,8 @@ void TestRulerMarker::readingFromMarker_data()
     QTest::addColumn<bool>("upward");
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("inches");
-    const struct
-    {
-        const char *pszName;
-        Qt::Orientation eOrientation;
-        bool bUpward;
-    } directions[] = {{"horizontal", Qt::Horizontal, false},
-                      {"downward", Qt::Vertical, false},
-                      {"upward", Qt::Vertical, true}};
     const char *units[] = {"100 px", "cm", "inch"};
-    for (const auto &direction : directions) {
+    for (const Direction &direction : kDirections) {
         for (int eUnit : {HundredPixelsUnit, CentimeterUnit, InchUnit}) {
             for (double rInches : {1.0, -0.5}) {
                 QTest::addRow("%s, %s, %+.1f in", direction.pszName, units[eUnit], rInches)
@@ -473,15 +476,7 @@ void TestRulerMarker::valueBoxInsideRuler_data()
     QTest::addColumn<bool>("upward");
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("text");
-    const struct
-    {
-        const char *pszName;
-        Qt::Orientation eOrientation;
-        bool bUpward;
-    } directions[] = {{"horizontal", Qt::Horizontal, false},
-                      {"downward", Qt::Vertical, false},
-                      {"upward", Qt::Vertical, true}};
-    for (const auto &direction : directions) {
+    for (const Direction &direction : kDirections) {
         QTest::addRow("%s, starting edge", direction.pszName)
             << int(direction.eOrientation) << direction.bUpward << "start"
             << "-0.4";
