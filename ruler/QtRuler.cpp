@@ -18,7 +18,6 @@ namespace {
 constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
 constexpr double kAngleUpward = -90.0;
 constexpr double kAngleDownward = 90.0;
-constexpr double kHalf = 0.5;
 constexpr int kBoxLineWidth = 1;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
@@ -155,8 +154,8 @@ void QtRuler::renewScale()
 {
     const Metric eMetric = QtApplication::instance()->metric();
     const QtRulerScale rulerScale = scale();
-    m_vTicks = rulerScale.ticks(eMetric, orientation());
-    m_rSpacing = rulerScale.spacing(eMetric, orientation());
+    m_scaleDrawing.setTicks(rulerScale.ticks(eMetric, orientation()),
+                            rulerScale.spacing(eMetric, orientation()));
     m_fnValue = rulerScale.valueFunction(eMetric, orientation());
     const Metric eEffective = MetricNames::effective(eMetric);
     m_reading.setUnit({m_fnValue, MetricNames::symbol(eEffective), eEffective == HundredPixels});
@@ -240,7 +239,7 @@ void QtRuler::paintScale(QPainter *pPainter)
     const Frame frame = m_fnFrame();
     pPainter->save();
     pPainter->setTransform(frame.transform, true);
-    drawScale(pPainter, frame.rStart, frame.rLength - frame.rStart, frame.rThickness);
+    m_scaleDrawing.draw(pPainter, frame.rStart, frame.rLength - frame.rStart, frame.rThickness);
     pPainter->restore();
 }
 
@@ -316,53 +315,12 @@ void QtRuler::updateTextAndBackground()
     // label font resolved for the widget.
     m_reading.setFont(m_fontLabel, QFont(m_fontLabel, this));
     m_reading.setShowPixels(pApp->showPixels());
+    m_scaleDrawing.setStyle(pApp->textColor(), m_fontLabel, scale().labelFor(pApp->metric()));
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());
     gradient.setColorAt(1, pApp->background2());
     m_brushGradient = QBrush(gradient);
-}
-
-void QtRuler::drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness)
-{
-    pPainter->setPen(QtApplication::instance()->textColor());
-    pPainter->setFont(m_fontLabel);
-    const int nSize = m_vTicks.size();
-    int nNumber = 0;
-    int nTick = 0;
-    for (double rX = rStart; rEnd > rX; rX += m_rSpacing, ++nTick) {
-        const double rLength = m_vTicks.at(nTick % nSize);
-        drawTicks(pPainter, rX, rLength, rThickness);
-        if (nTick % nSize == 0)
-            drawNumbers(pPainter, rX, rLength, rThickness, nNumber++);
-    }
-    drawLabel(pPainter, rStart, rThickness);
-}
-
-void QtRuler::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)
-{
-    pPainter->drawLine(QLineF(rX, 0, rX, rLength));
-    pPainter->drawLine(QLineF(rX, rThickness - rLength, rX, rThickness));
-}
-
-void QtRuler::drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
-                          int nNumber)
-{
-    const QString strNumber = QString::number(nNumber);
-    pPainter->drawText(QRectF(rX, rLength, 0, 0),
-                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, strNumber);
-    pPainter->drawText(QRectF(rX, rThickness - rLength, 0, 0),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, strNumber);
-}
-
-void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
-{
-    QFont fontBold = m_fontLabel;
-    fontBold.setWeight(QFont::Bold);
-    pPainter->setFont(fontBold);
-    pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                       scale().labelFor(QtApplication::instance()->metric()));
 }
 
 // Dashed in the scale's colour, so that it stands apart from the inverting

@@ -4,10 +4,10 @@
 #include <QFont>
 #include <QPointF>
 #include <QTransform>
-#include <QVector>
 #include <QWidget>
 
 #include "ruler/QtRulerReading.h"
+#include "ruler/QtScaleDrawing.h"
 #include "ruler/QtScreenMetrics.h"
 
 #include <functional>
@@ -123,10 +123,6 @@ private:
     QRect indicatorRect();
 
     void updateTextAndBackground();
-    void drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness);
-    void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
-    void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness, int nNumber);
-    void drawLabel(QPainter *pPainter, double rStart, double rThickness);
     void drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
@@ -135,12 +131,12 @@ private:
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
     QWidget *m_pWidget = nullptr;
-    double m_rSpacing = 0.0;
     QPoint m_ptDelta;
     QPointF m_ptPointer;
     std::unique_ptr<QImage> m_pImage;
     Qt::MouseButton m_eButton = Qt::NoButton;
-    QVector<double> m_vTicks;
+    // Ticks, spacing, numbers and label of the scale in the cached image.
+    QtScaleDrawing m_scaleDrawing;
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;

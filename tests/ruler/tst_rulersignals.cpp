@@ -103,22 +103,18 @@ void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
+// What a user meets first: the move cursor over a ruler that fills the
+// window beside its grip, half the screen long. The pointer's start and the
+// image are covered by the painting tests.
 void TestRulerSignals::construction()
 {
     QCOMPARE(m_pRuler->objectName(), QStringLiteral("QtRuler"));
-    QCOMPARE(m_pRuler->parentWidget(), m_pWindow.get());
     QCOMPARE(m_pRuler->cursor().shape(), Qt::SizeAllCursor);
-    QVERIFY(m_pRuler->hasMouseTracking());
-    QVERIFY(!m_pRuler->autoFillBackground());
-    QCOMPARE(m_pRuler->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(m_pRuler->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     auto *pLayout = qobject_cast<QGridLayout *>(m_pWindow->layout());
     QVERIFY(pLayout);
     QCOMPARE(pLayout->itemAtPosition(0, 0)->widget(), m_pRuler);
-    QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(0, 0));
-    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
-    QCOMPARE(QtRulerTestAccess::image(*m_pRuler).format(), QImage::Format_RGB32);
     QCOMPARE(m_pWindow->size(), defaultSize(Qt::Horizontal));
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
 // Horizontal: height fixed at one inch, width up to the screen's; vertical

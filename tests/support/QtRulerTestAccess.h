@@ -16,8 +16,11 @@ public:
     static const QImage &image(const QtRuler &ruler) { return *ruler.m_pImage; }
     static QPointF pointer(const QtRuler &ruler) { return ruler.m_ptPointer; }
     static Qt::MouseButton button(const QtRuler &ruler) { return ruler.m_eButton; }
-    static const QVector<double> &ticks(const QtRuler &ruler) { return ruler.m_vTicks; }
-    static double spacing(const QtRuler &ruler) { return ruler.m_rSpacing; }
+    static const QVector<double> &ticks(const QtRuler &ruler)
+    {
+        return ruler.m_scaleDrawing.ticks();
+    }
+    static double spacing(const QtRuler &ruler) { return ruler.m_scaleDrawing.spacing(); }
     static bool hasMarker(const QtRuler &ruler) { return ruler.m_reading.hasMarker(); }
     static double marker(const QtRuler &ruler) { return ruler.m_reading.marker(); }
     static double value(const QtRuler &ruler, double rDistance)
