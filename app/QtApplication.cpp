@@ -46,8 +46,12 @@ void QtApplication::setIndicator(bool bIndicator)
     emit indicatorChanged(m_bIndicator);
 }
 
+// Announces nothing: the window applies the flag when the settings dialog
+// closes.
 void QtApplication::setStayOnTop(bool bStayOnTop)
 {
+    if (bStayOnTop == m_bStayOnTop)
+        return;
     m_bStayOnTop = bStayOnTop;
 }
 
