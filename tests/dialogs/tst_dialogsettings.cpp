@@ -89,27 +89,10 @@ private:
 
 namespace {
 
-enum Flag
+// A flag of the model, read through the settings table.
+bool flag(const QString &strKey)
 {
-    Indicator,
-    StayOnTop,
-    VerticalUp,
-    ShowPixels
-};
-
-bool flag(int eFlag)
-{
-    const QtApplication *pApp = QtApplication::instance();
-    switch (eFlag) {
-    case Indicator:
-        return pApp->indicator();
-    case StayOnTop:
-        return pApp->stayOnTop();
-    case ShowPixels:
-        return pApp->showPixels();
-    default:
-        return pApp->verticalUp();
-    }
+    return QtSettingsTable::find(strKey)->fnGet(*QtApplication::instance()).toBool();
 }
 
 // Clicks a check box on its box (a wide check box takes no clicks right of
@@ -285,21 +268,23 @@ void TestDialogSettings::sliderSetsOpacity()
 void TestDialogSettings::checkBoxesReactToClicksOnly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("announced");
     QTest::addColumn<bool>("drawingChanged");
-    QTest::newRow("indicator") << "Indicator" << int(Indicator) << true << false;
-    QTest::newRow("show pixels") << "Show pixels beside the reading" << int(ShowPixels) << false
-                                 << true;
-    QTest::newRow("stay on top") << "Stay on top" << int(StayOnTop) << false << false;
-    QTest::newRow("vertical up") << "Ruler increases towards top when vertical" << int(VerticalUp)
-                                 << true << false;
+    QTest::newRow("indicator") << "Indicator"
+                               << "m_bIndicator" << true << false;
+    QTest::newRow("show pixels") << "Show pixels beside the reading"
+                                 << "m_bShowPixels" << false << true;
+    QTest::newRow("stay on top") << "Stay on top"
+                                 << "m_bStayOnTop" << false << false;
+    QTest::newRow("vertical up") << "Ruler increases towards top when vertical"
+                                 << "m_bVerticalUp" << true << false;
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly()
 {
     QFETCH(QString, text);
-    QFETCH(int, flag);
+    QFETCH(QString, flag);
     QFETCH(bool, announced);
     QFETCH(bool, drawingChanged);
     QtApplication::instance()->setOrientation(Qt::Vertical);
