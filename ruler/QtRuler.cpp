@@ -578,6 +578,10 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
 {
     QWidget::mouseMoveEvent(pEvent);
     m_ptPointer = pEvent->localPos();
+    // A release that went elsewhere (to a popup that the press closed) ends
+    // the drag as well: it lasts only while the left button is held.
+    if (!(pEvent->buttons() & Qt::LeftButton))
+        m_eButton = Qt::NoButton;
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
     // Only the indicator's old and new pixels change; they are painted at
