@@ -164,6 +164,7 @@ private slots:
     void settingsDialogChangesOpacityLive();
     void aboutDialogMatchesLinux();
     void minimizeToTrayAndBack();
+    void dragEndsAfterMenuClosedOnRuler();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -427,6 +428,46 @@ void TestWineProgram::minimizeToTrayAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(isShown(strMain), kSlowMs);
     QTRY_VERIFY_WITH_TIMEOUT(yellowArea(X11Session::screenshot(rectPanel)).isEmpty(), kSlowMs);
     QCOMPARE(m_pProgram->geometry(), rectWindow);
+    closeWithKey();
+}
+
+// A left click on the ruler that closes the context menu starts no drag that
+// outlives the click: moving the pointer afterwards, in the small steps
+// that reach the window, leaves it where it is, and a drag with the button
+// held moves it by exactly the pointer's travel.
+void TestWineProgram::dragEndsAfterMenuClosedOnRuler()
+{
+    QVERIFY(m_pProgram->start());
+    const QRect rectWindow = m_pProgram->geometry();
+    QString strMenu;
+    openMenu(&strMenu);
+    QVERIFY(!strMenu.isEmpty());
+    const QPoint ptOnRuler = rectWindow.topLeft() + QPoint(rectWindow.width() / 6, 40);
+    clickAt(ptOnRuler);
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
+    const QStringList listStep{QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                               QStringLiteral("10"), QStringLiteral("6")};
+    for (int nStep = 0; nStep < 10; ++nStep)
+        X11Session::xdotool(listStep);
+
+    const QPoint ptTravel(-40, 30);
+    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                        xy(ptOnRuler));
+    X11Session::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int nStep = 1; nStep <= 10; ++nStep)
+        X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                            xy(ptOnRuler + ptTravel * nStep / 10));
+    X11Session::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pProgram->geometry().topLeft(), rectWindow.topLeft() + ptTravel,
+                              kSlowMs);
+    for (int nStep = 0; nStep < 10; ++nStep)
+        X11Session::xdotool(listStep);
+    // The menu opens after every move before it has been handled.
+    openMenu(&strMenu);
+    QVERIFY(!strMenu.isEmpty());
+    QCOMPARE(m_pProgram->geometry().topLeft(), rectWindow.topLeft() + ptTravel);
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
     closeWithKey();
 }
 
