@@ -398,8 +398,9 @@ void TestWineProgram::aboutDialogMatchesLinux()
     closeWithKey();
 }
 
-// The window gives way to an icon in the notification area, and a double
-// click on the icon brings it back where it was.
+// The window gives way to an icon in the notification area, drawn from a
+// square picture of the icon file, and a double click on the icon brings the
+// window back where it was.
 void TestWineProgram::minimizeToTrayAndBack()
 {
     QVERIFY(m_pProgram->start());
@@ -420,6 +421,23 @@ void TestWineProgram::minimizeToTrayAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(!(rectIcon = yellowArea(X11Session::screenshot(rectPanel))).isEmpty(),
                              kSlowMs);
     QVERIFY2(rectIcon.width() <= 64 && rectIcon.height() <= 64, "the icon is too large");
+    // Drawn from a square picture of the slot's size, not from the 130 x 64
+    // strip squeezed into the slot, where the ticks and the indicator blur
+    // into the yellow: black ticks and a red indicator show.
+    const QImage imageIcon =
+        X11Session::screenshot(rectIcon.adjusted(-2, -2, 2, 2).translated(rectPanel.topLeft()));
+    int nTick = 0;
+    int nIndicator = 0;
+    for (int y = 0; y < imageIcon.height(); ++y) {
+        for (int x = 0; x < imageIcon.width(); ++x) {
+            const QColor c = imageIcon.pixelColor(x, y);
+            nTick += qMax(qMax(c.red(), c.green()), c.blue()) < 60 ? 1 : 0;
+            nIndicator += c.red() > 180 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(
+        nTick >= 4 && nIndicator >= 4,
+        qPrintable(QStringLiteral("%1 tick and %2 indicator pixels").arg(nTick).arg(nIndicator)));
 
     X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
                         xy(rectPanel.topLeft() + rectIcon.center()));
