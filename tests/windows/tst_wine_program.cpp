@@ -82,6 +82,20 @@ QRect yellowArea(const QImage &image)
     return rect;
 }
 
+// Where link-blue text shows in the picture; empty where it does not.
+QRect blueArea(const QImage &image)
+{
+    QRect rect;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 160 && c.red() < 80 && c.green() < 80)
+                rect |= QRect(x, y, 1, 1);
+        }
+    }
+    return rect;
+}
+
 // Reads a window's text off the screen until it says what the test waits for
 // (its first paint may reach the screen a while after it maps); what it read
 // last when it does not.
@@ -165,6 +179,7 @@ private slots:
     void aboutDialogMatchesLinux();
     void minimizeToTrayAndBack();
     void dragEndsAfterMenuClosedOnRuler();
+    void creditOpensBuiltInReadme();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -486,6 +501,33 @@ void TestWineProgram::dragEndsAfterMenuClosedOnRuler()
     QCOMPARE(m_pProgram->geometry().topLeft(), rectWindow.topLeft() + ptTravel);
     keys({QStringLiteral("Escape")});
     QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
+    closeWithKey();
+}
+
+// The program is handed over alone, with no README beside it: the About
+// dialog's credit line opens the README built into it.
+void TestWineProgram::creditOpensBuiltInReadme()
+{
+    QVERIFY(m_pProgram->start());
+    QVERIFY(chooseEntry(QStringLiteral("About...")));
+    const QString strAbout = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
+    QVERIFY(!strAbout.isEmpty());
+    // The link is the dialog's blue text (recognition misses underlined
+    // text).
+    const QRect rectAbout = WineProgram::windowGeometry(strAbout);
+    QRect rectLink;
+    QTRY_VERIFY_WITH_TIMEOUT(!(rectLink = blueArea(X11Session::screenshot(rectAbout))).isEmpty(),
+                             kSlowMs);
+    clickAt(rectAbout.topLeft() + rectLink.center());
+
+    const QString strReadme = m_pProgram->waitForNewWindow({m_pProgram->windowId(), strAbout});
+    QVERIFY2(!strReadme.isEmpty(), "no window opened");
+    const ScreenText readme = readWindowContaining(strReadme, {QStringLiteral("on-screen ruler")});
+    QVERIFY2(readme.findContaining(QStringLiteral("on-screen ruler")), qPrintable(readme.text()));
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strReadme), kSlowMs);
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strAbout), kSlowMs);
     closeWithKey();
 }
 
