@@ -71,8 +71,9 @@ QtRuler::QtRuler(QWidget *parent)
       m_ptPointer(0, 0), m_eButton(Qt::NoButton)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
-    m_metrics = QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(),
-                                metricsScreen.id(), metricsScreen.physicalDpiX());
+    m_metrics =
+        QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(), metricsScreen.id(),
+                        metricsScreen.physicalDpiX(), metricsScreen.previousId());
     setResolution(m_metrics.dpiX(), m_metrics.dpiY());
     loadCalibration();
 
@@ -125,7 +126,8 @@ void QtRuler::setResolution(int nDpiX, int nDpiY)
 
 void QtRuler::loadCalibration()
 {
-    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    pStore->carryOver(m_metrics.previousId(), m_metrics.id());
     m_bCalibrated = pStore->contains(m_metrics.id());
     m_rFactor = pStore->factor(m_metrics.id());
 }

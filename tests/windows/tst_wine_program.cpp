@@ -223,15 +223,36 @@ void TestWineProgram::cleanup()
 void TestWineProgram::rulerAndTicks_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::newRow("96 dpi") << kDefaultDpi;
-    QTest::newRow("144 dpi") << 144;
+    QTest::addColumn<QByteArray>("calibration");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("96 dpi") << kDefaultDpi << QByteArray() << 1.0;
+    QTest::newRow("144 dpi") << 144 << QByteArray() << 1.0;
+    // The screen's key names the output, the monitor as the display device
+    // enumeration gives it (Wine has no EDID here) and the size; a key of
+    // output and size alone, as earlier versions wrote it, still counts.
+    QTest::newRow("calibrated, key of output and size")
+        << kDefaultDpi << QByteArray("__._DISPLAY1_1920x1080=1.25") << 1.25;
+    QTest::newRow("calibrated, key with the monitor")
+        << kDefaultDpi
+        << QByteArray("__._DISPLAY1_1920x1080=1.5\r\n__._DISPLAY1_Default_Monitor_1920x1080=1.25")
+        << 1.25;
+    QTest::newRow("another monitor calibrated")
+        << kDefaultDpi << QByteArray("__._DISPLAY1_GSM_5B08_1920x1080=1.25") << 1.0;
 }
 
 // Half the 1920-pixel screen long and one logical inch thick, with the
-// centimetre ticks on both long edges where the arithmetic puts them.
+// centimetre ticks on both long edges where the arithmetic puts them, for
+// the calibration of the screen's monitor.
 void TestWineProgram::rulerAndTicks()
 {
     QFETCH(int, dpi);
+    QFETCH(QByteArray, calibration);
+    QFETCH(double, factor);
+    if (!calibration.isEmpty()) {
+        QFile file(m_pProgram->iniFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Calibration]\r\n" + calibration + "\r\n") > 0);
+    }
     QVERIFY(m_pProgram->setLogicalDpi(dpi));
     m_nDpi = dpi;
     QVERIFY(m_pProgram->start());
@@ -239,7 +260,7 @@ void TestWineProgram::rulerAndTicks()
     QCOMPARE(rectWindow.size(), QSize(960, dpi));
 
     const int nRulerWidth = rectWindow.width() - dpi * kGripTenthsOfMm / kTenthsOfMmPerInch;
-    const QtRulerScale scale(dpi, dpi);
+    const QtRulerScale scale(dpi, dpi, factor);
     QSet<int> setColumns;
     for (const Tick &tick : expectedTicks(scale, kCentimeter, Qt::Horizontal, nRulerWidth))
         setColumns.insert(qFloor(tick.rPosition));
