@@ -1,0 +1,67 @@
+#include "app/QtSettingsLock.h"
+
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// True when the file belongs to the user that runs the program.
+bool isOwnFile(const QFileInfo &info)
+{
+#ifdef Q_OS_UNIX
+    return info.ownerId() == ::geteuid();
+#else
+    // Another user's lock in the directory of a program of one's own is
+    // not a case there: the directory's access list decides who writes.
+    Q_UNUSED(info)
+    return true;
+#endif
+}
+
+} // namespace
+
+QtSettingsLock::QtSettingsLock(const QString &strFile)
+    : m_strPath(strFile + QStringLiteral(".lock")), m_lock(m_strPath)
+{
+}
+
+bool QtSettingsLock::hasUnknownOwner() const
+{
+    const QFileInfo info(m_strPath);
+    if (!info.isFile() || !isOwnFile(info))
+        return false;
+    qint64 nPid = 0;
+    QString strHost;
+    QString strApp;
+    return !m_lock.getLockInfo(&nPid, &strHost, &strApp);
+}
+
+bool QtSettingsLock::take(QString &strError)
+{
+    if (hasUnknownOwner())
+        m_lock.setStaleLockTime(kUnknownOwnerStaleMs);
+    if (m_lock.tryLock(kTimeoutMs))
+        return true;
+    strError = error();
+    return false;
+}
+
+QString QtSettingsLock::error() const
+{
+    if (QFileInfo(m_strPath).isDir())
+        return QStringLiteral("its lock %1 is a directory").arg(m_strPath);
+    switch (m_lock.error()) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("its lock %1 cannot be created").arg(m_strPath);
+    case QLockFile::LockFailedError:
+        return QStringLiteral("its lock %1 is held by another process or cannot be removed")
+            .arg(m_strPath);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return QStringLiteral("its lock %1 cannot be taken").arg(m_strPath);
+}
