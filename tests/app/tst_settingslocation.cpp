@@ -264,17 +264,23 @@ void TestSettingsLocation::failedSaveLeavesFileAlone()
     QCOMPARE(left, QStringList(QStringLiteral("ruler.ini")));
 }
 
-// The save works beside the file: it needs no temporary folder, and what a
-// killed save left there is gone after the next one.
+// The save works beside the file: it needs no temporary folder (here one
+// that cannot be written, as a full one), and what a killed save left
+// beside the file is gone after the next one.
 void TestSettingsLocation::savesWithoutTemporaryFolder()
 {
+    QTemporaryDir tmpDir;
+    QVERIFY(tmpDir.isValid());
+    const TestMount mount = TestMount::readOnly(tmpDir.path());
+    if (!mount.isValid())
+        QSKIP("mounting needs root");
     const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
     QVERIFY(TestSupport::writeFile(beside, kSeed));
     const QString left = beside + QStringLiteral(".4242-1.work");
     QVERIFY(TestSupport::writeFile(left, kSeed));
     QVERIFY(TestSupport::writeFile(left + QStringLiteral(".lock"), "4242\n"));
     const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_pProgramDir->filePath(QStringLiteral("no such folder")).toLocal8Bit());
+    qputenv("TMPDIR", tmpDir.path().toLocal8Bit());
     const QString error = saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName));
     qputenv("TMPDIR", tmp);
     QCOMPARE(error, QString());
