@@ -34,7 +34,7 @@ class QSettings;
 class QtSettingsFile
 {
 public:
-    static constexpr qint64 kMaxBytes = 256 * 1024;
+    static constexpr qint64 kMaxBytes = 64 * 1024;
 
     // The settings of the program strName whose executable lies in strDir.
     QtSettingsFile(const QString &strDir, const QString &strName);

@@ -318,7 +318,7 @@ void TestSettingsFile::hostileFiles_data()
     QTest::newRow("invalid utf-8")
         << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1
         << QString();
-    QTest::newRow("long line") << QByteArray("[General]\nm_fontText=" + QByteArray(200 << 10, ',') +
+    QTest::newRow("long line") << QByteArray("[General]\nm_fontText=" + QByteArray(48 << 10, ',') +
                                              "\nm_eMetric=2\n")
                                << 2 << QString();
     QTest::newRow("duplicate keys")
@@ -421,7 +421,7 @@ void TestSettingsFile::failedSaveIsReported()
             QRegularExpression(QStringLiteral("^tst_settingsfile: the settings could not be read "
                                               "from %1: %2$")
                                    .arg(file, fault == TooLargeFile
-                                                  ? QStringLiteral("it is larger than 256 KB")
+                                                  ? QStringLiteral("it is larger than 64 KB")
                                                   : QStringLiteral("it cannot be read: .+"))));
     QString boxText;
     {

@@ -214,7 +214,7 @@ void TestSettingsLocation::failedSaveLeavesFileAlone_data()
     QTest::newRow("cannot be read") << "unreadable"
                                     << "^it cannot be read: .+$";
     QTest::newRow("absurdly large") << "large"
-                                    << "^it is larger than 256 KB$";
+                                    << "^it is larger than 64 KB$";
     QTest::newRow("a link another user owns") << "foreign link"
                                               << "^it is a link that another user owns$";
 }
