@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them: the ruler's painting on the
-# offscreen platform, a save of the settings file, a pointer movement and the start-up on private Xvfb
-# servers.
+# offscreen platform, a save of the settings file, a pointer movement and the
+# start-up on private Xvfb servers.
 #   bench.sh [build-dir] [QtTest options for bench_ruler...]
 # STARTUP_RUNS sets how many times each program is started (default 7).
 set -euo pipefail
