@@ -39,11 +39,13 @@ enum Obstacle
     LockIsDirectory,
     StaleLockUndeletable,
     LockHeldByLiveProcess,
-    FileIsDirectory
+    FileIsDirectory,
+    HostileFile
 };
 
 constexpr uid_t kOtherUser = 2002;
 constexpr int kExitTimeoutMs = 15000;
+constexpr int kHostileBytes = 50 << 20;
 
 const QByteArray kSettings("[General]\nm_eMetric=2\nm_rOpacity=0.5\nkeep=me\n");
 
@@ -131,6 +133,8 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved_data()
         << "its lock .* is held by another process or cannot be removed";
     QTest::newRow("directory in place of the file")
         << int(FileIsDirectory) << "it cannot be read: .*directory";
+    // A file of 50 MB once held the lock for some 40 s at exit.
+    QTest::newRow("hostile file of 50 MB") << int(HostileFile) << "it is larger than 64 KB";
 }
 
 // Exit never waits long for the settings file's lock, and a save that fails
@@ -141,7 +145,10 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
     QFETCH(QString, reason);
     X11Session session;
     QVERIFY(session.isValid());
-    QVERIFY(session.writeSettings(kSettings));
+    QByteArray content = kSettings;
+    for (int i = 0; obstacle == HostileFile && content.size() < kHostileBytes; ++i)
+        content += "[s" + QByteArray::number(i) + "]\nk=v\n";
+    QVERIFY(session.writeSettings(content));
     session.captureStandardError();
     QVERIFY(session.start());
 
@@ -176,6 +183,8 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
         QVERIFY(QFile::remove(session.iniFile()));
         QVERIFY(QDir().mkpath(session.iniFile()));
         break;
+    case HostileFile: // refused at start as well, in a line of its own
+        break;
     }
 
     const int nExit = session.terminate(SIGTERM);
@@ -185,15 +194,16 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
     holder.waitForFinished();
     QCOMPARE(nExit, 0);
 
-    // One line of ours (the toolkit may add its own).
-    const QStringList lines = ownLines(session.standardError());
+    // One line of ours about the save (the toolkit may add its own).
+    const QStringList lines =
+        ownLines(session.standardError()).filter(QStringLiteral("could not be saved"));
     QCOMPARE(lines.size(), 1);
     const QRegularExpression line(
         QStringLiteral("^Tavimet: the settings could not be saved to %1: %2$")
             .arg(QRegularExpression::escape(session.iniFile()), reason));
     QVERIFY2(line.match(lines.first()).hasMatch(), qPrintable(lines.first()));
     if (obstacle != FileIsDirectory)
-        QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+        QVERIFY(TestSupport::readTextFile(session.iniFile()).toUtf8() == content);
 }
 
 // Where the program's directory cannot be written (an installed program),
