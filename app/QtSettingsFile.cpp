@@ -37,7 +37,7 @@ bool QtSettingsFile::isPortableDirectory(const QString &strDir, const QString &s
 {
     // Where others can create files, one of them could plant a link in the
     // file's place that a save would write through.
-    if (QtFileSafety::othersCanWrite(strDir))
+    if (QtFileSafety::othersCanPlantLinks(strDir))
         return false;
     // Only creating a file tells for sure: permissions, a read-only file
     // system and a protected system folder all show here.
@@ -124,7 +124,8 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     if (!work.readBack(bytes, strError))
         return false;
     if (eStatus == QSettings::AccessError) {
-        strError = QStringLiteral("its work copy %1 cannot be written").arg(work.path());
+        strError = QStringLiteral("its work copy %1 cannot be written")
+                       .arg(QDir::toNativeSeparators(work.path()));
         return false;
     }
     if (!bFromSeed && info.exists() && bytes == bytesBefore)

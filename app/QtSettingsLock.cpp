@@ -1,5 +1,6 @@
 #include "app/QtSettingsLock.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -51,17 +52,18 @@ bool QtSettingsLock::take(QString &strError)
 
 QString QtSettingsLock::error() const
 {
+    const QString strLock = QDir::toNativeSeparators(m_strPath);
     if (QFileInfo(m_strPath).isDir())
-        return QStringLiteral("its lock %1 is a directory").arg(m_strPath);
+        return QStringLiteral("its lock %1 is a directory").arg(strLock);
     switch (m_lock.error()) {
     case QLockFile::PermissionError:
-        return QStringLiteral("its lock %1 cannot be created").arg(m_strPath);
+        return QStringLiteral("its lock %1 cannot be created").arg(strLock);
     case QLockFile::LockFailedError:
         return QStringLiteral("its lock %1 is held by another process or cannot be removed")
-            .arg(m_strPath);
+            .arg(strLock);
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
-    return QStringLiteral("its lock %1 cannot be taken").arg(m_strPath);
+    return QStringLiteral("its lock %1 cannot be taken").arg(strLock);
 }

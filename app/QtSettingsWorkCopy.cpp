@@ -73,8 +73,8 @@ bool QtSettingsWorkCopy::writeCopy(const QByteArray &bytes, QString &strError) c
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
         file.write(bytes) == bytes.size())
         return true;
-    strError =
-        QStringLiteral("its work copy %1 cannot be written: %2").arg(m_strPath, file.errorString());
+    strError = QStringLiteral("its work copy %1 cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(m_strPath), file.errorString());
     return false;
 }
 
@@ -115,7 +115,7 @@ bool QtSettingsWorkCopy::readBack(QByteArray &bytes, QString &strError) const
         if (file.error() == QFileDevice::NoError)
             return true;
     }
-    strError =
-        QStringLiteral("its work copy %1 cannot be read: %2").arg(m_strPath, file.errorString());
+    strError = QStringLiteral("its work copy %1 cannot be read: %2")
+                   .arg(QDir::toNativeSeparators(m_strPath), file.errorString());
     return false;
 }
