@@ -84,10 +84,12 @@ void QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead, QStrin
     // Text to decode first, on a work copy under the lock.
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
     QtSettingsLock lock(m_strPath);
-    QtSettingsWorkCopy work(m_strPath);
+    std::unique_ptr<QtSettingsWorkCopy> pWork;
     std::unique_ptr<QSettings> pSettings;
-    if (lock.take(strError))
-        pSettings = work.open(bytes, strError);
+    if (lock.take(strError)) {
+        pWork = std::make_unique<QtSettingsWorkCopy>(m_strPath);
+        pSettings = pWork->open(bytes, strError);
+    }
     if (!pSettings)
         pSettings = std::make_unique<QSettings>(sourcePath(), QSettings::IniFormat);
     fnRead(*pSettings);
@@ -109,8 +111,11 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     }
     const bool bFromSeed = sourcePath() != m_strPath;
     QByteArray bytesBefore;
-    if (!readSource(bytesBefore, strError) && !bFromSeed)
-        return false;
+    if (!readSource(bytesBefore, strError)) {
+        if (!bFromSeed)
+            return false;
+        strError.clear(); // the per-user file starts without the seed
+    }
 
     QtSettingsWorkCopy work(m_strPath);
     std::unique_ptr<QSettings> pSettings = work.open(bytesBefore, strError);
