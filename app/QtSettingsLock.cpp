@@ -1,6 +1,7 @@
 #include "app/QtSettingsLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -34,6 +35,10 @@ bool QtSettingsLock::hasUnknownOwner() const
     const QFileInfo info(m_strPath);
     if (!info.isFile() || !isOwnFile(info))
         return false;
+    // Ours, yet unreadable: made readable, so that it tells its owner if it
+    // names one, and so that the toolkit can remove it once it is stale.
+    if (!info.isReadable() || !info.isWritable())
+        QFile::setPermissions(m_strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qint64 nPid = 0;
     QString strHost;
     QString strApp;

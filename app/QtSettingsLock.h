@@ -10,8 +10,9 @@
 // taken over at once (the toolkit checks the process named in it). A lock
 // of ours with no valid content, which a power loss between creating and
 // writing it leaves behind, names no process: it counts as stale once it
-// is kUnknownOwnerStaleMs old instead of the toolkit's 30 s. A lock that
-// another user owns is left to the toolkit's rules.
+// is kUnknownOwnerStaleMs old instead of the toolkit's 30 s; one of ours
+// that cannot be read is made readable first. A lock that another user
+// owns is left to the toolkit's rules.
 class QtSettingsLock
 {
 public:

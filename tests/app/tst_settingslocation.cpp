@@ -55,20 +55,22 @@ QString valueIn(const QString &file, const QString &key)
 constexpr uid_t kUser = 2001;
 constexpr uid_t kOtherUser = 2002;
 
-// Runs the test as another user (its effective ids) for as long as it
-// lives, so that file permissions apply as they do to a user; isValid() is
-// false where the test does not run as root.
+// Runs the test as another user (its real and effective ids; the saved
+// ones stay root's, to come back) for as long as it lives, so that file
+// permissions apply as they do to a user; isValid() is false where the
+// test does not run as root.
 class AsUser
 {
 public:
     explicit AsUser(uid_t nUser)
     {
-        m_bValid = ::geteuid() == 0 && ::setegid(nUser) == 0 && ::seteuid(nUser) == 0;
+        m_bValid = ::geteuid() == 0 && ::setresgid(nUser, nUser, 0) == 0 &&
+                   ::setresuid(nUser, nUser, 0) == 0;
     }
     ~AsUser()
     {
-        if (m_bValid && ::seteuid(0) == 0)
-            m_bValid = ::setegid(0) != 0;
+        if (m_bValid && ::setresuid(0, 0, 0) == 0)
+            m_bValid = ::setresgid(0, 0, 0) != 0;
     }
     AsUser(const AsUser &) = delete;
     AsUser &operator=(const AsUser &) = delete;
@@ -293,29 +295,41 @@ void TestSettingsLocation::savesWithoutTemporaryFolder()
 void TestSettingsLocation::lockWithoutContent_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("othersLock");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("empty") << QByteArray() << false << true;
-    QTest::newRow("no process named") << QByteArray("not a lock\n") << false << true;
-    QTest::newRow("another user's, empty") << QByteArray() << true << false;
+    QTest::newRow("empty") << QByteArray() << "ours" << true;
+    QTest::newRow("no process named") << QByteArray("not a lock\n") << "ours" << true;
+    QTest::newRow("unreadable") << QByteArray("not a lock\n") << "unreadable" << true;
+    QTest::newRow("another user's, empty") << QByteArray() << "another user's" << false;
 }
 
-// A lock of ours that names no process (a power loss between creating and
-// writing it) is stale after a short while, within the save's wait; one
-// that another user put there is reported.
+// A lock of ours whose owner cannot be known (a power loss between creating
+// and writing it, or one we cannot read) is stale after a short while,
+// within the save's wait; one that another user put there is reported.
 void TestSettingsLocation::lockWithoutContent()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, othersLock);
+    QFETCH(QString, kind);
     QFETCH(bool, saved);
     const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
     QVERIFY(TestSupport::writeFile(beside, kSeed));
     const QString lock = beside + QStringLiteral(".lock");
     QVERIFY(TestSupport::writeFile(lock, content));
-    if (othersLock && !giveTo(lock, kOtherUser))
+    std::unique_ptr<AsUser> pUser;
+    if (kind == QLatin1String("another user's") && !giveTo(lock, kOtherUser))
         QSKIP("handing a file to another user needs root");
+    if (kind == QLatin1String("unreadable")) {
+        for (const QString &path : {m_pProgramDir->path(), beside, lock}) {
+            if (!giveTo(path, kUser))
+                QSKIP("acting as another user needs root");
+        }
+        QVERIFY(setMode(lock, 0));
+        pUser = std::make_unique<AsUser>(kUser);
+        QVERIFY(pUser->isValid());
+    }
 
     const QString error = saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName));
+    pUser.reset();
     if (saved) {
         QCOMPARE(error, QString());
         QCOMPARE(valueIn(beside, QStringLiteral("m_eMetric")), QStringLiteral("0"));
