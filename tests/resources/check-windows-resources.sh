@@ -2,9 +2,13 @@
 # Compiles the Windows resource script with the mingw-w64 resource compiler and
 # checks what it holds: the icon group, the version block and no manifest.
 # Exits 77 (skipped) when the resource compiler is not installed.
-#   check-windows-resources.sh RESOURCES_DIR
+#   check-windows-resources.sh RESOURCES_DIR GENERATED_DIR VERSION
+# (GENERATED_DIR holds the configured TavimetVersion.h; VERSION is the
+# project's, such as 1.0.0.)
 set -euo pipefail
 resources=$1
+generated=$2
+version=$3.0
 windres=x86_64-w64-mingw32-windres
 if ! command -v "$windres" >/dev/null; then
     echo "SKIP: $windres is not installed"
@@ -13,8 +17,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O res -o "$work/Tavimet.res"
-"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O coff -o "$work/Tavimet.o"
+"$windres" -I "$resources" -I "$generated" -i "$resources/Tavimet.rc" -O res -o "$work/Tavimet.res"
+"$windres" -I "$resources" -I "$generated" -i "$resources/Tavimet.rc" -O coff -o "$work/Tavimet.o"
 "$windres" -i "$work/Tavimet.res" -J res -O rc >"$work/decompiled.rc"
 
 status=0
@@ -27,8 +31,10 @@ expect() {
 # One icon in the group, 130 x 64 (octal 202 and 100), 32 bits per pixel.
 expect '"IDI_ICON1" 14 /* RT_GROUP_ICON */'
 expect '"\202\100\000\000", 1, 32,'
-expect 'VALUE "FileVersion", "0.0.0.0"'
-expect 'VALUE "ProductVersion", "0.0.0.0"'
+expect "FILEVERSION ${version//./, }"
+expect "PRODUCTVERSION ${version//./, }"
+expect "VALUE \"FileVersion\", \"$version\""
+expect "VALUE \"ProductVersion\", \"$version\""
 expect 'VALUE "OriginalFilename", "Tavimet.exe"'
 expect 'VALUE "ProductName", "Tavimet"'
 expect 'BLOCK "040904B0"'
