@@ -48,12 +48,14 @@ windows_text() {
 }
 
 build_linux() {
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     # Debian's hardening and optimisation flags, as a Debian build has them.
     # The About dialog's build date is the commit's (SOURCE_DATE_EPOCH), so
     # the warning about __DATE__ is left out.
-    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS | sed 's/-Wdate-time//')" \
-        LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-        cmake -S "$ROOT" -B "$LINUX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$ROOT" -B "$LINUX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS |
+            sed 's/-Wdate-time//')" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
         -DCMAKE_INSTALL_PREFIX=/usr -DTAVIMET_BUILD_TESTS=OFF -DTAVIMET_BUILD_BENCHMARKS=OFF >&2
     cmake --build "$LINUX_BUILD" --parallel 2 --target Tavimet >&2
 }
@@ -90,8 +92,11 @@ make_zip() {
 # make_msi FILES_DIR VERSION MSI
 make_msi() {
     local files=$1 version=$2 msi=$3
-    wixl -a x64 -D Version="$version" -D SourceDir="$files" \
-        -D IconFile="$ROOT/resources/Tavimet.ico" -o "$msi" "$ROOT/resources/windows/Tavimet.wxs"
+    # wixl takes source paths relative to its working directory only.
+    (cd "$files" && wixl -a x64 -D Version="$version" -D SourceDir=. \
+        -D SizeKB="$(du -k -s --apparent-size . | cut -f1)" \
+        -D IconFile="$(realpath --relative-to=. "$ROOT/resources/Tavimet.ico")" \
+        -o "$msi" "$ROOT/resources/windows/Tavimet.wxs")
 }
 
 # The package's tree in $1, from CMake's installation into /usr.
@@ -119,7 +124,7 @@ stage_deb_files() {
     date=$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)
     mkdir -p "$usr/share/metainfo" "$usr/share/man/man1"
     sed "s/@VERSION@/$version/; s/@DATE@/$date/" "$ROOT/resources/linux/tavimet.metainfo.xml" \
-        >"$usr/share/metainfo/io.github.tavimet.Tavimet.metainfo.xml"
+        >"$usr/share/metainfo/io.github.tavimet.tavimet.metainfo.xml"
     sed "s/@VERSION@/$version/" "$ROOT/resources/linux/tavimet.1" |
         gzip -9n >"$usr/share/man/man1/tavimet.1.gz"
     cp "$ROOT/resources/linux/copyright" "$usr/share/doc/tavimet/copyright"
@@ -156,8 +161,10 @@ Description: on-screen ruler for the desktop
  reading can be copied with its unit, and each screen can be calibrated to
  measure real objects.
 EOF
-    chmod 0644 "$root/DEBIAN/control"
-    touch -d "@$SOURCE_DATE_EPOCH" "$root/DEBIAN" "$root/DEBIAN/control"
+    (cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) \
+        >"$root/DEBIAN/md5sums"
+    chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
+    touch -d "@$SOURCE_DATE_EPOCH" "$root/DEBIAN" "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 }
 
 check_deb() {
@@ -167,7 +174,7 @@ check_deb() {
     desktop-file-validate "$root/usr/share/applications/tavimet.desktop" >&2 ||
         fail "the desktop entry is not valid"
     local report
-    report=$(lintian --no-tag-display-limit "$deb" 2>&1 || true)
+    report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
     [ -z "$report" ] || echo "$report" >&2
     if grep -q '^E: ' <<<"$report"; then
         fail "lintian reports errors"

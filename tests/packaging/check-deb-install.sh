@@ -45,7 +45,12 @@ mounts=()
 cleanup() {
     local i
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
-    rm -rf "$work"
+    # Nothing is removed while anything is still mounted beneath.
+    if grep -qF " $work/" /proc/mounts; then
+        echo "warning: mounts left under $work; not removed"
+    else
+        rm -rf --one-file-system "$work"
+    fi
 }
 trap cleanup EXIT
 mkdir -p "$root" "$work/upper" "$work/overlay-work"
@@ -55,10 +60,12 @@ if mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/upper,workdir=$wor
 else
     cp -a "$base/." "$root/"
 fi
-for dir in dev proc; do
-    mount --bind "/$dir" "$root/$dir"
-    mounts+=("$root/$dir")
-done
+# The root's own device nodes (debootstrap made them); a process table and
+# terminals of its own.
+mount -t proc proc "$root/proc"
+mounts+=("$root/proc")
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mounts+=("$root/dev/pts")
 mount --bind "$archives" "$root/var/cache/apt/archives"
 mounts+=("$root/var/cache/apt/archives")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -116,7 +123,7 @@ done
 # another package.
 in_root apt-get purge -y -qq tavimet >/dev/null
 while read -r path; do
-    [ -e "$root$path" ] || continue
+    [ "$path" != /. ] && [ -e "$root$path" ] || continue
     if [ -d "$root$path" ] && [ ! -L "$root$path" ]; then
         in_root dpkg-query -S "$path" >/dev/null 2>&1 || fail "directory left: $path"
     else

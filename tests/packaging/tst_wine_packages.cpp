@@ -18,6 +18,8 @@ constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 constexpr int kProcessMs = 120000;
 constexpr int kDefaultDpi = 96;
+// The installed size the test's own installer states.
+constexpr int kSizeKB = 1000;
 const QString kUninstallKey =
     QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
 const QStringList kFiles = {QStringLiteral("Tavimet.exe"), QStringLiteral("README.txt"),
@@ -27,15 +29,17 @@ const QStringList kFiles = {QStringLiteral("Tavimet.exe"), QStringLiteral("READM
 // One program's entry under "Apps & features": its values by name.
 using UninstallEntry = QMap<QString, QString>;
 
-QString run(const QString &strProgram, const QStringList &arguments, int *pnExit = nullptr)
+QString run(const QString &strProgram, const QStringList &arguments, int *pnExit = nullptr,
+            const QString &strDir = QString())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setWorkingDirectory(strDir);
     process.start(strProgram, arguments);
     const bool bFinished = process.waitForFinished(kProcessMs);
     if (pnExit)
-        *pnExit = bFinished && process.exitStatus() == QProcess::NormalExit ? process.exitCode()
-                                                                             : -1;
+        *pnExit =
+            bFinished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -113,14 +117,13 @@ void TestWinePackages::zipHoldsItsFiles()
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(listNames, kFiles);
     int nExit = -1;
-    run(QStringLiteral("unzip"), {QStringLiteral("-q"), m_strZip, QStringLiteral("-d"), m_strUnzipped},
-        &nExit);
+    run(QStringLiteral("unzip"),
+        {QStringLiteral("-q"), m_strZip, QStringLiteral("-d"), m_strUnzipped}, &nExit);
     QCOMPARE(nExit, 0);
     // Text a Windows user opens in Notepad: Windows line ends throughout.
     for (const QString &strText : kFiles.mid(1)) {
         const QByteArray bytes = readFile(m_strUnzipped + QLatin1Char('/') + strText);
-        QVERIFY2(!bytes.isEmpty() && bytes.count('\n') == bytes.count("\r\n"),
-                 qPrintable(strText));
+        QVERIFY2(!bytes.isEmpty() && bytes.count('\n') == bytes.count("\r\n"), qPrintable(strText));
     }
 }
 
@@ -151,8 +154,17 @@ void TestWinePackages::installerInstallsSilently()
     const UninstallEntry &entry = vEntries.first();
     QCOMPARE(entry.value(QStringLiteral("DisplayVersion")), m_strVersion);
     QCOMPARE(entry.value(QStringLiteral("Publisher")), QStringLiteral("The Tavimet developers"));
-    QVERIFY2(entry.value(QStringLiteral("DisplayIcon")).contains(QStringLiteral("TavimetIcon")),
-             qPrintable(entry.value(QStringLiteral("DisplayIcon"))));
+    QVERIFY(entry.value(QStringLiteral("Size")).toInt() > 0);
+    // The icon: Wine's msiexec does not copy it into the entry (Windows
+    // does), so the installer's own tables are read.
+    const QString strProperties =
+        run(QStringLiteral("msiinfo"),
+            {QStringLiteral("export"), m_strMsi, QStringLiteral("Property")});
+    QVERIFY2(strProperties.contains(QStringLiteral("ARPPRODUCTICON\tTavimetIcon")),
+             qPrintable(strProperties));
+    QVERIFY(run(QStringLiteral("msiinfo"), {QStringLiteral("tables"), m_strMsi})
+                .split(QLatin1Char('\n'))
+                .contains(QStringLiteral("Icon")));
 }
 
 // The installed program shows its ruler (half the screen long, one logical
@@ -166,8 +178,8 @@ void TestWinePackages::installedProgramShowsItsRuler()
     QCOMPARE(rectWindow.size(), QSize(960, kDefaultDpi));
     const QtRulerScale scale(kDefaultDpi, kDefaultDpi);
     QTRY_VERIFY_WITH_TIMEOUT(
-        RulerTest::isInk(X11Session::screenshot(rectWindow)
-                             .pixel(qFloor(scale.margin(Qt::Horizontal)), 0)),
+        RulerTest::isInk(
+            X11Session::screenshot(rectWindow).pixel(qFloor(scale.margin(Qt::Horizontal)), 0)),
         kSlowMs);
     X11Session::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F4")});
     QCOMPARE(m_pWine->waitForExit(kSlowMs), 0);
@@ -183,19 +195,22 @@ void TestWinePackages::higherVersionReplacesIt()
     const QString strSource = qEnvironmentVariable("TAVIMET_SOURCE_DIR");
     const QString strNext = nextVersion(m_strVersion);
     const QString strMsi = m_dirWork.filePath(QStringLiteral("Tavimet-next.msi"));
+    // wixl takes source paths relative to its working directory only.
+    QVERIFY(QFile::copy(strSource + QStringLiteral("/resources/Tavimet.ico"),
+                        m_dirWork.filePath(QStringLiteral("Tavimet.ico"))));
     int nExit = -1;
     run(QStringLiteral("wixl"),
         {QStringLiteral("-a"), QStringLiteral("x64"), QStringLiteral("-D"),
          QStringLiteral("Version=") + strNext, QStringLiteral("-D"),
-         QStringLiteral("SourceDir=") + m_strUnzipped, QStringLiteral("-D"),
-         QStringLiteral("IconFile=%1/resources/Tavimet.ico").arg(strSource),
-         QStringLiteral("-o"), strMsi,
-         QStringLiteral("%1/resources/windows/Tavimet.wxs").arg(strSource)},
-        &nExit);
+         QStringLiteral("SourceDir=portable"), QStringLiteral("-D"),
+         QStringLiteral("IconFile=Tavimet.ico"), QStringLiteral("-D"),
+         QStringLiteral("SizeKB=%1").arg(kSizeKB), QStringLiteral("-o"), strMsi,
+         strSource + QStringLiteral("/resources/windows/Tavimet.wxs")},
+        &nExit, m_dirWork.path());
     QCOMPARE(nExit, 0);
-    QCOMPARE(
-        m_pWine->wine({QStringLiteral("msiexec"), QStringLiteral("/i"), strMsi, QStringLiteral("/qn")}),
-        0);
+    QCOMPARE(m_pWine->wine(
+                 {QStringLiteral("msiexec"), QStringLiteral("/i"), strMsi, QStringLiteral("/qn")}),
+             0);
     const QVector<UninstallEntry> vEntries = uninstallEntries();
     QCOMPARE(vEntries.size(), 1);
     QCOMPARE(vEntries.first().value(QStringLiteral("DisplayVersion")), strNext);
@@ -239,9 +254,9 @@ QString TestWinePackages::shortcut() const
 QVector<UninstallEntry> TestWinePackages::uninstallEntries()
 {
     QString strOutput;
-    m_pWine->wine({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey,
-                   QStringLiteral("/s")},
-                  &strOutput);
+    m_pWine->wine(
+        {QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey, QStringLiteral("/s")},
+        &strOutput);
     QVector<UninstallEntry> vEntries;
     UninstallEntry entry;
     const QRegularExpression reValue(QStringLiteral("^(\\S+)\\s+REG_\\w+\\s*(.*)$"));
@@ -276,11 +291,12 @@ int main(int argc, char **argv)
     const QString strVersion = qEnvironmentVariable("TAVIMET_VERSION");
     if (!QFile::exists(QStringLiteral("%1/Tavimet-%2-x64.msi").arg(strDist, strVersion)) ||
         !QFile::exists(QStringLiteral("%1/Tavimet-%2-windows-x64.zip").arg(strDist, strVersion))) {
-        std::printf("SKIPPED: no Windows release files in %s (bash scripts/package.sh makes them)\n",
-                    qPrintable(strDist));
+        std::printf(
+            "SKIPPED: no Windows release files in %s (bash scripts/package.sh makes them)\n",
+            qPrintable(strDist));
         return kSkipped;
     }
-    for (const char *pszTool : {"wine", "wixl", "unzip", "xdotool"}) {
+    for (const char *pszTool : {"wine", "wixl", "msiinfo", "unzip", "xdotool"}) {
         if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
             std::printf("SKIPPED: %s is not installed\n", pszTool);
             return kSkipped;
