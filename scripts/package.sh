@@ -197,8 +197,7 @@ check_versions() {
 }
 
 package_main() {
-    install_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_CHECK_PACKAGES[@]}" \
-        "${PACKAGE_PACKAGES[@]}"
+    install_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     local version work
     version=$(project_version)
     [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
@@ -207,6 +206,10 @@ package_main() {
             fail "not a git checkout: set SOURCE_DATE_EPOCH"
     fi
     export SOURCE_DATE_EPOCH
+    if [ -n "$(git -C "$ROOT" status --porcelain 2>/dev/null)" ]; then
+        echo "package.sh: warning: the checkout has uncommitted changes; the files are" \
+            "dated by the last commit but are not what it holds" >&2
+    fi
     umask 022
 
     build_linux
