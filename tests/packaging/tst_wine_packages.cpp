@@ -1,9 +1,11 @@
+#include "windows/ScreenText.h"
 #include "windows/WineProgram.h"
 
 #include "ruler/QtRulerScale.h"
 #include "ruler/RulerTestHelpers.h"
 #include "support/X11Session.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +19,10 @@ namespace {
 constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 constexpr int kProcessMs = 120000;
+constexpr int kPollMs = 200;
+// Long enough for a program that would go on after its message box to show
+// a window.
+constexpr int kSettleMs = 3000;
 constexpr int kDefaultDpi = 96;
 // The installed size the test's own installer states.
 constexpr int kSizeKB = 1000;
@@ -73,6 +79,7 @@ private slots:
     void cleanupTestCase();
     void zipHoldsItsFiles();
     void zipProgramSavesBesideItself();
+    void wrongOptionWithoutConsoleShowsMessageBox();
     void installerInstallsSilently();
     void installedProgramShowsItsRuler();
     void higherVersionReplacesIt();
@@ -139,6 +146,50 @@ void TestWinePackages::zipProgramSavesBesideItself()
     m_pWine->setExecutable(strExe);
     QVERIFY(startAndClose());
     QVERIFY(QFile::exists(m_strUnzipped + QStringLiteral("/Tavimet.ini")));
+}
+
+// Started as from Explorer (no console, no standard handles), the program
+// shows its answer to a wrong option in a message box and ends once that is
+// closed, without showing the ruler.
+void TestWinePackages::wrongOptionWithoutConsoleShowsMessageBox()
+{
+    QCOMPARE(
+        m_pWine->wine({QStringLiteral("start"), QStringLiteral("/unix"),
+                       m_strUnzipped + QStringLiteral("/Tavimet.exe"), QStringLiteral("--bogus")}),
+        0);
+    const QString strFind = QStringLiteral("^Tavimet$");
+    QString strBox;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(strBox = X11Session::run(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), strFind})
+                       .section(QLatin1Char('\n'), 0, 0))
+             .isEmpty(),
+        kSlowMs);
+    // Recognition may miss the quotes; the words are enough.
+    const QString strMessage = QStringLiteral("Unknown option");
+    const QRect rectBox = WineProgram::windowGeometry(strBox);
+    QDeadlineTimer deadline(kSlowMs);
+    ScreenText text(X11Session::screenshot(rectBox));
+    while (!(text.findContaining(strMessage) && text.find(QStringLiteral("OK"))) &&
+           !deadline.hasExpired()) {
+        QTest::qWait(kPollMs);
+        text = ScreenText(X11Session::screenshot(rectBox));
+    }
+    QVERIFY2(text.findContaining(strMessage), qPrintable(text.text()));
+    const ScreenText::Line *pOk = text.find(QStringLiteral("OK"));
+    QVERIFY2(pOk, qPrintable(text.text()));
+    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(rectBox.x() + pOk->rect.center().x()),
+                         QString::number(rectBox.y() + pOk->rect.center().y())});
+    X11Session::xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!X11Session::isViewable(strBox), kSlowMs);
+    QTest::qWait(kSettleMs);
+    QVERIFY(X11Session::run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), strFind})
+                .trimmed()
+                .isEmpty());
 }
 
 void TestWinePackages::installerInstallsSilently()
@@ -296,7 +347,7 @@ int main(int argc, char **argv)
             qPrintable(strDist));
         return kSkipped;
     }
-    for (const char *pszTool : {"wine", "wixl", "msiinfo", "unzip", "xdotool"}) {
+    for (const char *pszTool : {"wine", "wixl", "msiinfo", "unzip", "xdotool", "tesseract"}) {
         if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
             std::printf("SKIPPED: %s is not installed\n", pszTool);
             return kSkipped;
