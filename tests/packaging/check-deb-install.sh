@@ -111,8 +111,11 @@ chroot --userspec=2001:2001 "$root" env -i PATH=/usr/bin:/bin HOME=/home/user \
 # The menu entry: its command and its icon.
 entry=$root/usr/share/applications/tavimet.desktop
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-resolved=$(in_root sh -c "command -v '$command'") || fail "the entry's command $command does not resolve"
-[ "$resolved" = /usr/bin/tavimet ] || fail "the entry's command resolves to $resolved"
+if ! resolved=$(in_root sh -c "command -v '$command'"); then
+    fail "the entry's command $command does not resolve"
+elif [ "$resolved" != /usr/bin/tavimet ]; then
+    fail "the entry's command resolves to $resolved"
+fi
 icon=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16x16 32x32 48x48 128x128 256x256; do
     [ -f "$root/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon $icon"
