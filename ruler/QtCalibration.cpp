@@ -1,15 +1,17 @@
 #include "ruler/QtCalibration.h"
 
+#include "ruler/Metric.h"
+
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kMmPerCm = 10.0;
 constexpr int kDecimals = 1;
-constexpr int kFactorDecimals = 2;
+// The limits of a factor and one out of them, in a message.
+constexpr int kRangeDecimals = 2;
 
 QString number(double rValue, int nDecimals)
 {
@@ -120,6 +122,6 @@ QString QtCalibration::factorError(double rFactor)
     return QStringLiteral("That would make the scale %1 times its logical size; a calibration "
                           "must lie between %2 and %3 times. Check the object's length and "
                           "the line.")
-        .arg(number(rFactor, kFactorDecimals), number(kMinimumFactor, kFactorDecimals),
+        .arg(number(rFactor, kRangeDecimals), number(kMinimumFactor, kRangeDecimals),
              number(kMaximumFactor, 0));
 }
