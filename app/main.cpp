@@ -1,4 +1,7 @@
+#include "TavimetVersion.h"
+#include "app/ConsoleText.h"
 #include "app/QtApplication.h"
+#include "app/QtCommandLine.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -37,10 +40,28 @@ void restoreEnvironment(bool bSet)
 #endif
 }
 
+// --help, --version or a wrong option: answered before the application
+// object exists, so that no display is needed and no settings are touched.
+// Returns whether the program is to end, with the exit code in nExitCode.
+bool answerCommandLine(int &argc, char **argv, int &nExitCode)
+{
+    const QCoreApplication core(argc, argv);
+    const QtCommandLine commandLine(QCoreApplication::arguments());
+    if (!commandLine.exits())
+        return false;
+    ConsoleText::show(commandLine.text(), commandLine.isError());
+    nExitCode = commandLine.exitCode();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMET_VERSION));
+    int nExitCode = 0;
+    if (answerCommandLine(argc, argv, nExitCode))
+        return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
     QtApplication app(argc, argv);
     Q_INIT_RESOURCE(Tavimet);

@@ -1,5 +1,7 @@
 #include "dialogs/QtDialogAbout.h"
 
+#include "TavimetVersion.h"
+
 #include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "dialogs/QtLabelHttp.h"
@@ -23,7 +25,8 @@ const QString kCreditText = QStringLiteral("Written by the Tavimet developers");
 // The README beside the executable (build tree, Windows installation), then
 // where a Unix installation puts it, relative to the executable's directory.
 const QStringList kReadmePaths = {QStringLiteral("README.md"),
-                                  QStringLiteral("../share/doc/Tavimet/README.md")};
+                                  QStringLiteral("../share/doc/Tavimet/README.md"),
+                                  QStringLiteral("../share/doc/tavimet/README.md")};
 
 #if defined(_MSVC_LANG)
 constexpr long kLanguageStandard = _MSVC_LANG;
@@ -60,6 +63,7 @@ QtDialogAbout::QtDialogAbout(QWidget *parent) : QtDialog(parent)
     }
     pLayout->addRow(pCredit);
     pLayout->addRow(new QtFrameSeparator(this));
+    addRow(pLayout, QStringLiteral("Version:"), QStringLiteral(TAVIMET_VERSION));
     addSystemRows(pLayout);
     pLayout->addRow(new QtFrameSeparator(this));
 

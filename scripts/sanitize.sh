@@ -19,4 +19,6 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 cd "$BUILD"
-ctest --output-on-failure --parallel 2 --timeout 600
+# The packaging tests check the release files, not this build: scripts/test.sh
+# runs them.
+ctest --output-on-failure --parallel 2 --timeout 600 --label-exclude packaging

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "TavimetVersion.h"
+
 #include "dialogs/QtDialogAbout.h"
 #include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
@@ -92,7 +94,7 @@ void TestDialogAbout::rowsInOrder()
     QVERIFY(dialog.windowTitle().isEmpty());
     QFormLayout *pForm = formOf(&dialog);
     QVERIFY(pForm);
-    QCOMPARE(pForm->rowCount(), 12);
+    QCOMPARE(pForm->rowCount(), 13);
 
     auto *pCredit = qobject_cast<QtLabelHttp *>(spanning(pForm, 0));
     QVERIFY(pCredit);
@@ -100,8 +102,8 @@ void TestDialogAbout::rowsInOrder()
     QCOMPARE(pCredit->alignment(), Qt::AlignCenter);
     QVERIFY(qobject_cast<QtFrameSeparator *>(spanning(pForm, 1)));
     const QStringList listLabels = {
-        "Host name:", "Machine ID:", "CPU:",          "Logical processors:",
-        "RAM:",       "System:",     "Compiled with "};
+        "Version:", "Host name:", "Machine ID:",   "CPU:", "Logical processors:",
+        "RAM:",     "System:",    "Compiled with "};
     for (int i = 0; i < listLabels.size(); ++i) {
         QLayoutItem *pLabel = pForm->itemAt(2 + i, QFormLayout::LabelRole);
         QVERIFY(pLabel);
@@ -111,17 +113,18 @@ void TestDialogAbout::rowsInOrder()
         QVERIFY(pField);
         QCOMPARE(pField->textFormat(), Qt::AutoText);
     }
-    QVERIFY(qobject_cast<QtFrameSeparator *>(spanning(pForm, 9)));
+    QVERIFY(qobject_cast<QtFrameSeparator *>(spanning(pForm, 10)));
     QCOMPARE(dialog.findChildren<QtFrameSeparator *>().size(), 2);
-    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 10));
+    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 11));
     QVERIFY(pBuild);
     QCOMPARE(pBuild->alignment(), Qt::AlignCenter);
-    QVERIFY(qobject_cast<QDialogButtonBox *>(spanning(pForm, 11)));
+    QVERIFY(qobject_cast<QDialogButtonBox *>(spanning(pForm, 12)));
 }
 
 void TestDialogAbout::systemValues()
 {
     QtDialogAbout dialog(nullptr);
+    QCOMPARE(value(&dialog, "Version:"), QStringLiteral(TAVIMET_VERSION));
     QCOMPARE(value(&dialog, "Host name:"), QSysInfo::machineHostName());
     QCOMPARE(value(&dialog, "Machine ID:"), QString::fromUtf8(QSysInfo::machineUniqueId()));
     const QString strCpu = value(&dialog, "CPU:");
@@ -144,9 +147,9 @@ void TestDialogAbout::buildLineAboveButtons()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QFormLayout *pForm = formOf(&dialog);
-    QWidget *pSeparator = spanning(pForm, 9);
-    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 10));
-    QWidget *pButtons = spanning(pForm, 11);
+    QWidget *pSeparator = spanning(pForm, 10);
+    auto *pBuild = qobject_cast<QLabel *>(spanning(pForm, 11));
+    QWidget *pButtons = spanning(pForm, 12);
     QVERIFY(pSeparator->geometry().bottom() < pBuild->geometry().top());
     QVERIFY(pBuild->geometry().bottom() < pButtons->geometry().top());
     QVERIFY(pButtons->geometry().top() - pBuild->geometry().bottom() <=
@@ -234,6 +237,9 @@ void TestDialogAbout::creditPointsToReadme_data()
     const QString strInstalled = QStringLiteral("share/doc/Tavimet/README.md");
     QTest::newRow("beside the program") << QStringList{strBeside} << strBeside;
     QTest::newRow("installed") << QStringList{strInstalled} << strInstalled;
+    // The Debian package keeps its documents under the package's name.
+    const QString strDebian = QStringLiteral("share/doc/tavimet/README.md");
+    QTest::newRow("Debian package") << QStringList{strDebian} << strDebian;
     QTest::newRow("both") << QStringList{strBeside, strInstalled} << strBeside;
     // An executable handed over alone: the README built into it.
     QTest::newRow("neither") << QStringList() << QString();

@@ -2,9 +2,13 @@
 # Compiles the Windows resource script with the mingw-w64 resource compiler and
 # checks what it holds: the icon group, the version block and no manifest.
 # Exits 77 (skipped) when the resource compiler is not installed.
-#   check-windows-resources.sh RESOURCES_DIR
+#   check-windows-resources.sh RESOURCES_DIR GENERATED_DIR VERSION
+# (GENERATED_DIR holds the configured TavimetVersion.h; VERSION is the
+# project's, such as 1.0.0.)
 set -euo pipefail
 resources=$1
+generated=$2
+version=$3.0
 windres=x86_64-w64-mingw32-windres
 if ! command -v "$windres" >/dev/null; then
     echo "SKIP: $windres is not installed"
@@ -13,8 +17,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O res -o "$work/Tavimet.res"
-"$windres" -I "$resources" -i "$resources/Tavimet.rc" -O coff -o "$work/Tavimet.o"
+"$windres" -I "$resources" -I "$generated" -i "$resources/Tavimet.rc" -O res -o "$work/Tavimet.res"
+"$windres" -I "$resources" -I "$generated" -i "$resources/Tavimet.rc" -O coff -o "$work/Tavimet.o"
 "$windres" -i "$work/Tavimet.res" -J res -O rc >"$work/decompiled.rc"
 
 status=0
@@ -31,8 +35,10 @@ expect 'Has 7 elements'
 for size in '\202\100' '\020\020' '\024\024' '\030\030' '\040\040' '\060\060' '\000\000'; do
     expect "\"$size\\000\\000\", 1, 32,"
 done
-expect 'VALUE "FileVersion", "0.0.0.0"'
-expect 'VALUE "ProductVersion", "0.0.0.0"'
+expect "FILEVERSION ${version//./, }"
+expect "PRODUCTVERSION ${version//./, }"
+expect "VALUE \"FileVersion\", \"$version\""
+expect "VALUE \"ProductVersion\", \"$version\""
 expect 'VALUE "OriginalFilename", "Tavimet.exe"'
 expect 'VALUE "ProductName", "Tavimet"'
 expect 'BLOCK "040904B0"'

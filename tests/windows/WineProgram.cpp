@@ -28,9 +28,11 @@ WineProgram::WineProgram(const QString &strExecutable)
 {
     if (!m_dirPrefix.isValid() || !m_dirProgram.isValid())
         return;
-    m_strExecutable = m_dirProgram.filePath(QFileInfo(strExecutable).fileName());
-    if (!QFile::copy(strExecutable, m_strExecutable))
-        return;
+    if (!strExecutable.isEmpty()) {
+        m_strExecutable = m_dirProgram.filePath(QFileInfo(strExecutable).fileName());
+        if (!QFile::copy(strExecutable, m_strExecutable))
+            return;
+    }
     // The overrides keep Wine from offering to install Mono and Gecko.
     if (wine({QStringLiteral("wineboot"), QStringLiteral("--init")}) != 0)
         return;
@@ -151,7 +153,7 @@ double WineProgram::opacity(const QString &strWindowId)
     return match.hasMatch() ? match.captured(1).toDouble() / kOpaque : -1.0;
 }
 
-int WineProgram::wine(const QStringList &arguments)
+int WineProgram::wine(const QStringList &arguments, QString *pOutput)
 {
     QProcess process;
     process.setProcessEnvironment(environment());
@@ -159,6 +161,8 @@ int WineProgram::wine(const QStringList &arguments)
     process.start(QStringLiteral("wine"), arguments);
     if (!process.waitForFinished(kPrefixTimeoutMs))
         return -1;
+    if (pOutput)
+        *pOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 

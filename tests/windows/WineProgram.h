@@ -13,7 +13,8 @@
 class WineProgram
 {
 public:
-    // Copies the executable and creates the prefix (some seconds).
+    // Copies the executable and creates the prefix (some seconds). With an
+    // empty path only the prefix is made; setExecutable() names the program.
     explicit WineProgram(const QString &strExecutable);
     ~WineProgram();
 
@@ -22,6 +23,13 @@ public:
 
     bool isValid() const { return m_bValid; }
     QString iniFile() const;
+    // The program that start() runs, where it lies (an installed one, say).
+    void setExecutable(const QString &strPath) { m_strExecutable = strPath; }
+    QString prefixPath() const { return m_dirPrefix.path(); }
+
+    // Runs a Wine command in the prefix; its exit code, or -1. The standard
+    // output goes to pOutput when given.
+    int wine(const QStringList &arguments, QString *pOutput = nullptr);
 
     // The logical resolution the prefix gives its programs (Windows' own
     // setting, in the user's desktop settings).
@@ -46,7 +54,6 @@ public:
     static double opacity(const QString &strWindowId);
 
 private:
-    int wine(const QStringList &arguments);
     QProcessEnvironment environment() const;
 
     QTemporaryDir m_dirPrefix{};

@@ -3,10 +3,11 @@
 # DLLs Windows itself ships, carries the icon group (the images of
 # resources/Tavimet.ico) and the version block but no manifest, and is
 # stripped. Exits 77 (skipped) when there is no such build or no binutils.
-#   check-windows-executable.sh EXE RESOURCES_DIR
+#   check-windows-executable.sh EXE RESOURCES_DIR VERSION
 set -euo pipefail
 exe=$1
 resources=$2
+version=$3.0
 skipped=77
 if [ -z "$exe" ] || [ ! -f "$exe" ]; then
     echo "SKIPPED: no Windows build (bash scripts/windows.sh builds one; scripts/test.sh does" \
@@ -75,8 +76,8 @@ done
 
 # The version block's strings, in the order the resource script gives them.
 x86_64-w64-mingw32-strings -el "$work/rsrc.bin" >"$work/strings.txt"
-for pair in "FileVersion 0.0.0.0" "OriginalFilename Tavimet.exe" "ProductName Tavimet" \
-    "ProductVersion 0.0.0.0"; do
+for pair in "FileVersion $version" "OriginalFilename Tavimet.exe" "ProductName Tavimet" \
+    "ProductVersion $version"; do
     read -r key value <<<"$pair"
     grep -A1 -x "$key" "$work/strings.txt" | tail -n1 | grep -qx "$value" ||
         fail "version string $key is not $value"

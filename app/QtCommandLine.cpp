@@ -1,0 +1,97 @@
+#include "app/QtCommandLine.h"
+
+#include "TavimetVersion.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+const QString kProduct = QStringLiteral("Tavimet");
+const QString kDescription =
+    QStringLiteral("An on-screen ruler that measures in pixels, centimetres or inches.");
+
+// The options QGuiApplication and QApplication take for themselves; they are
+// accepted here and left to the toolkit.
+const char *const kToolkitValueOptions[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "qmljsdebugger"};
+const QString kHelpAll = QStringLiteral("help-all");
+
+const char *const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void addToolkitOptions(QCommandLineParser &parser)
+{
+    for (const char *pszName : kToolkitValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(pszName), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *pszName : kToolkitFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(pszName));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The usage line as QCommandLineParser writes it, with the command's own
+// name (which needs an application object there).
+QString helpText(const QCommandLineParser &parser, const QString &strProgram)
+{
+    QString strHelp = parser.helpText();
+    const int nEndOfUsage = strHelp.indexOf(QLatin1Char('\n'));
+    const QString strUsage =
+        QStringLiteral("Usage: %1 [options]").arg(QFileInfo(strProgram).fileName());
+    return strUsage + strHelp.mid(nEndOfUsage);
+}
+
+// --help-all: the help and the toolkit's options that pass through.
+QString toolkitOptionsText()
+{
+    QStringList listOptions;
+    for (const char *pszName : kToolkitValueOptions)
+        listOptions << QStringLiteral("-%1 <value>").arg(QString::fromLatin1(pszName));
+    for (const char *pszName : kToolkitFlagOptions)
+        listOptions << QStringLiteral("-%1").arg(QString::fromLatin1(pszName));
+    return QStringLiteral("\nToolkit options (passed to Qt):\n  %1\n")
+        .arg(listOptions.join(QStringLiteral("\n  ")));
+}
+
+} // namespace
+
+QtCommandLine::QtCommandLine(const QStringList &listArguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(kDescription);
+    const QCommandLineOption optionHelp = parser.addHelpOption();
+    const QCommandLineOption optionVersion = parser.addVersionOption();
+    addToolkitOptions(parser);
+
+    if (!parser.parse(listArguments)) {
+        m_bExits = true;
+        m_nExitCode = kUsageError;
+        m_strText = QStringLiteral("%1: %2").arg(kProduct, parser.errorText());
+    } else if (!parser.positionalArguments().isEmpty()) {
+        m_bExits = true;
+        m_nExitCode = kUsageError;
+        m_strText = QStringLiteral("%1: Unexpected argument '%2'.")
+                        .arg(kProduct, parser.positionalArguments().constFirst());
+    } else if (parser.isSet(optionHelp) || parser.isSet(kHelpAll)) {
+        m_bExits = true;
+        m_strText = helpText(parser, listArguments.value(0, kProduct));
+        if (parser.isSet(kHelpAll))
+            m_strText += toolkitOptionsText();
+    } else if (parser.isSet(optionVersion)) {
+        m_bExits = true;
+        m_strText = versionText();
+    }
+    if (m_bExits && !m_strText.endsWith(QLatin1Char('\n')))
+        m_strText += QLatin1Char('\n');
+}
+
+QString QtCommandLine::versionText()
+{
+    return QStringLiteral("%1 %2").arg(kProduct, QStringLiteral(TAVIMET_VERSION));
+}
