@@ -219,14 +219,16 @@ void MainWindow::createEdgeCommands()
 {
     m_pMenu->addSeparator();
     QtApplication *pApp = QtApplication::instance();
-    QAction *pAction = m_pMenu->addAction(QStringLiteral("Snap to edges"));
+    QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
+                                          QStringLiteral("Snap to edges"));
     pAction->setCheckable(true);
     pAction->setChecked(pApp->snapToEdges());
     pAction->setShortcut(QKeySequence(Qt::Key_S));
     connect(pAction, &QAction::toggled, pApp, &QtApplication::setSnapToEdges);
     connect(pApp, &QtApplication::snapToEdgesChanged, pAction, &QAction::setChecked);
 
-    pAction = m_pMenu->addAction(QStringLiteral("Measure gap"));
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
+                                 QStringLiteral("Measure gap"));
     pAction->setShortcut(QKeySequence(Qt::Key_G));
     connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
 }

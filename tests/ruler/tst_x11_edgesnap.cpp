@@ -1,3 +1,4 @@
+#include "BarFixture.h"
 #include "RulerTestHelpers.h"
 
 #include "ruler/QtEdgeSnap.h"
@@ -16,8 +17,8 @@ namespace {
 // The fixture's pattern along its length, in its own pixels: a black bar
 // (40 to 50), a one-pixel line (120), a blue box (200 to 260) on white, and
 // a line of text from 300 on, all reaching its edge next to the ruler.
-constexpr int kLength = 400;
-constexpr int kDepth = 60;
+constexpr int kLength = BarFixture::kLength;
+constexpr int kDepth = BarFixture::kDepth;
 constexpr int kTextAt = 300;
 // Where the fixture lies along the ruler, from the ruler's starting edge.
 constexpr int kFixtureAlong = 100;
@@ -33,37 +34,20 @@ enum Unit
     InchUnit = 2
 };
 
-// A window of our own showing the pattern along x or down y, where it is
-// put (no window manager runs).
-class Fixture : public QWidget
+// The fixture with a line of text added from kTextAt on.
+class Fixture : public BarFixture
 {
 public:
     explicit Fixture(Qt::Orientation eOrientation)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint),
-          m_eOrientation(eOrientation)
+        : BarFixture(eOrientation, QPoint(), [](QPainter &painter) {
+              QFont font = painter.font();
+              font.setPixelSize(kDepth);
+              painter.setFont(font);
+              painter.drawText(QRect(kTextAt, 0, kLength - kTextAt, kDepth),
+                               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Edge"));
+          })
     {
-        resize(eOrientation == Qt::Horizontal ? QSize(kLength, kDepth) : QSize(kDepth, kLength));
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (m_eOrientation == Qt::Vertical)
-            painter.setTransform(QTransform(0, 1, 1, 0, 0, 0));
-        painter.fillRect(QRect(0, 0, kLength, kDepth), Qt::white);
-        painter.fillRect(QRect(40, 0, 10, kDepth), Qt::black);
-        painter.fillRect(QRect(120, 0, 1, kDepth), Qt::black);
-        painter.fillRect(QRect(200, 0, 60, kDepth), QColor(40, 60, 220));
-        QFont font = painter.font();
-        font.setPixelSize(kDepth);
-        painter.setFont(font);
-        painter.drawText(QRect(kTextAt, 0, kLength - kTextAt, kDepth),
-                         Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Edge"));
-    }
-
-private:
-    Qt::Orientation m_eOrientation = Qt::Horizontal;
 };
 
 } // namespace

@@ -113,7 +113,10 @@ void TestCommands::menuOrder()
                                       "-",
                                       "About...",
                                       "-",
-                                      "Close"};
+                                      "Close",
+                                      "-",
+                                      "Snap to edges",
+                                      "Measure gap"};
     QCOMPARE(listEntries, listExpected);
 }
 
@@ -137,6 +140,12 @@ void TestCommands::menuEntries_data()
                            << QKeySequence();
     QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
                            << QKeySequence::keyBindings(QKeySequence::Close).value(0);
+    QTest::newRow("snap") << "Snap to edges"
+                          << pStyle->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)
+                          << QKeySequence(Qt::Key_S);
+    QTest::newRow("gap") << "Measure gap"
+                         << pStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                         << QKeySequence(Qt::Key_G);
 }
 
 void TestCommands::menuEntries()
