@@ -84,6 +84,7 @@ private slots:
     void gapWithoutEdge();
     void emptyScreen();
     void readsOnlyWhenNeeded();
+    void readsOnceAtRestAfterMove();
 
 private:
     void showRuler(Qt::Orientation eOrientation, bool bUpward);
@@ -357,6 +358,26 @@ void TestEdgeSnap::readsOnlyWhenNeeded()
     QTest::qWait(QtEdgeSnap::kMaximumAge + 50);
     pressKey(Qt::Key_G);
     QCOMPARE(pSnap->reads(), nAfterSwitch + 2);
+}
+
+// A window moved step by step (dragged, or with the arrow keys) is read
+// once, when it has stood still for a moment; with snapping off not at all.
+void TestEdgeSnap::readsOnceAtRestAfterMove()
+{
+    showRuler(Qt::Horizontal, false);
+    const QtEdgeSnap *pSnap = m_pRuler->edgeSnap();
+    for (int i = 0; i < 5; ++i)
+        pressKey(Qt::Key_Right);
+    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    QCOMPARE(pSnap->reads(), 0);
+    pressKey(Qt::Key_S);
+    const int nBefore = pSnap->reads();
+    for (int i = 0; i < 5; ++i)
+        pressKey(Qt::Key_Right);
+    QCOMPARE(pSnap->reads(), nBefore);
+    QTRY_COMPARE(pSnap->reads(), nBefore + 1);
+    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    QCOMPARE(pSnap->reads(), nBefore + 1);
 }
 
 TAVIMET_TEST_MAIN(TestEdgeSnap)
