@@ -119,6 +119,28 @@ void QtApplication::setShowPixels(bool bShowPixels)
     setStyle(m_bShowPixels, bShowPixels);
 }
 
+void QtApplication::setSnapToEdges(bool bSnapToEdges)
+{
+    m_bSnapToEdgesInUse = m_bSnapToEdgesInUse || bSnapToEdges;
+    if (bSnapToEdges == m_bSnapToEdges)
+        return;
+    m_bSnapToEdges = bSnapToEdges;
+    emit snapToEdgesChanged(m_bSnapToEdges);
+}
+
+// A hand-edited tolerance out of range reads as the nearest allowed one.
+void QtApplication::setEdgeTolerance(int nEdgeTolerance)
+{
+    nEdgeTolerance =
+        qBound(QtEdgeFinder::kMinimumTolerance, nEdgeTolerance, QtEdgeFinder::kMaximumTolerance);
+    m_bEdgeToleranceInUse =
+        m_bEdgeToleranceInUse || nEdgeTolerance != QtSettingsTable::kDefaultEdgeTolerance;
+    if (nEdgeTolerance == m_nEdgeTolerance)
+        return;
+    m_nEdgeTolerance = nEdgeTolerance;
+    emit edgeToleranceChanged(m_nEdgeTolerance);
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)

@@ -60,6 +60,16 @@ public:
     // drawing (changed).
     void setShowPixels(bool bShowPixels);
 
+    // Snapping the indicator to the edges of what lies beside the ruler, and
+    // the colour difference that makes an edge; each key is written only
+    // once the user changed it (or the file has it).
+    bool snapToEdges() const { return m_bSnapToEdges; }
+    bool snapToEdgesInUse() const { return m_bSnapToEdgesInUse; }
+    int edgeTolerance() const { return m_nEdgeTolerance; }
+    bool edgeToleranceInUse() const { return m_bEdgeToleranceInUse; }
+    void setSnapToEdges(bool bSnapToEdges);
+    void setEdgeTolerance(int nEdgeTolerance);
+
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
     void resetToDefaults();
@@ -79,6 +89,8 @@ signals:
     void orientationChanged(Qt::Orientation _eOrientation);
     void indicatorChanged(bool _bIndicator);
     void verticalUpChanged(bool _bVerticalUp);
+    void snapToEdgesChanged(bool _bSnapToEdges);
+    void edgeToleranceChanged(int _nEdgeTolerance);
 
 private:
     // Stores a value that the drawing shows and announces it by changed().
@@ -116,4 +128,8 @@ private:
     // (or the file already has it), so that a file stays as it was for
     // everybody else.
     bool m_bShowPixelsInUse = false;
+    bool m_bSnapToEdges = QtSettingsTable::kDefaultSnapToEdges;
+    bool m_bSnapToEdgesInUse = false;
+    int m_nEdgeTolerance = QtSettingsTable::kDefaultEdgeTolerance;
+    bool m_bEdgeToleranceInUse = false;
 };

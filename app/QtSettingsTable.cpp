@@ -71,6 +71,16 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.showPixels()); },
          [](App &app, const QVariant &v) { app.setShowPixels(v.toBool()); },
          [](const App &app) { return app.showPixelsInUse(); }},
+        {QStringLiteral("m_bSnapToEdges"), Kind::Bool,
+         [] { return QVariant(QtSettingsTable::kDefaultSnapToEdges); },
+         [](const App &app) { return QVariant(app.snapToEdges()); },
+         [](App &app, const QVariant &v) { app.setSnapToEdges(v.toBool()); },
+         [](const App &app) { return app.snapToEdgesInUse(); }},
+        {QStringLiteral("m_nEdgeTolerance"), Kind::Int,
+         [] { return QVariant(QtSettingsTable::kDefaultEdgeTolerance); },
+         [](const App &app) { return QVariant(app.edgeTolerance()); },
+         [](App &app, const QVariant &v) { app.setEdgeTolerance(v.toInt()); },
+         [](const App &app) { return app.edgeToleranceInUse(); }},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ruler/Metric.h"
+#include "ruler/QtEdgeFinder.h"
 
 #include <QColor>
 #include <QString>
@@ -53,6 +54,8 @@ public:
     static constexpr Metric kDefaultMetric = Centimeter;
     static constexpr double kDefaultOpacity = 0.8;
     static constexpr bool kDefaultShowPixels = false;
+    static constexpr bool kDefaultSnapToEdges = false;
+    static constexpr int kDefaultEdgeTolerance = QtEdgeFinder::kDefaultTolerance;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();

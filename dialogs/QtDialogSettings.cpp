@@ -7,6 +7,7 @@
 #include "dialogs/QtPushButtonFont.h"
 #include "ruler/Metric.h"
 #include "ruler/QtCalibration.h"
+#include "ruler/QtEdgeFinder.h"
 #include "ruler/QtRuler.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 
 namespace {
@@ -76,6 +78,7 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
     pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
+    pLayout->addRow(QStringLiteral("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
     return pGroupBox;
 }
 
@@ -156,6 +159,19 @@ void QtDialogSettings::showCalibration()
                                 ? QStringLiteral("factor %1, %2")
                                       .arg(QString::number(rFactor, 'f', kFactorDecimals), strScale)
                                 : QStringLiteral("not calibrated, %1").arg(strScale));
+}
+
+// The colour difference between neighbouring pixels that makes an edge for
+// snapping and gaps.
+QSpinBox *QtDialogSettings::createEdgeToleranceSpinBox(QGroupBox *pGroupBox)
+{
+    auto *pSpinBox = new QSpinBox(pGroupBox);
+    pSpinBox->setObjectName(QStringLiteral("edgeTolerance"));
+    pSpinBox->setRange(QtEdgeFinder::kMinimumTolerance, QtEdgeFinder::kMaximumTolerance);
+    pSpinBox->setValue(QtApplication::instance()->edgeTolerance());
+    connect(pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [](int nValue) { QtApplication::instance()->setEdgeTolerance(nValue); });
+    return pSpinBox;
 }
 
 QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,

@@ -9,6 +9,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QSlider;
+class QSpinBox;
 class QtApplication;
 class QtPushButtonColor;
 class QtPushButtonFont;
@@ -37,6 +38,7 @@ private:
     QSlider *createOpacitySlider(QGroupBox *pGroupBox);
     QWidget *createCalibrationRow(QGroupBox *pGroupBox);
     void showCalibration();
+    QSpinBox *createEdgeToleranceSpinBox(QGroupBox *pGroupBox);
     QCheckBox *createCheckBox(const QString &strText, bool bChecked, FlagSetter fnSetter,
                               bool bRepaint);
     QDialogButtonBox *createButtonBox();

@@ -3,9 +3,11 @@
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
 #include "ruler/Metric.h"
+#include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRulerPlacement.h"
 #include "ruler/QtRulerScale.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -70,6 +72,12 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
     // the user may have set with the grips.
     connect(pApp, &QtApplication::indicatorChanged, this, fnRebuild(Painters));
     connect(pApp, &QtApplication::verticalUpChanged, this, fnRebuild(Painters));
+
+    m_pEdgeSnap = new QtEdgeSnap(this);
+    m_pEdgeSnap->setTolerance(pApp->edgeTolerance());
+    m_pEdgeSnap->setEnabled(pApp->snapToEdges());
+    connect(pApp, &QtApplication::edgeToleranceChanged, m_pEdgeSnap, &QtEdgeSnap::setTolerance);
+    connect(pApp, &QtApplication::snapToEdgesChanged, this, &QtRuler::followSnapping);
 }
 
 QtRuler::~QtRuler() = default;
@@ -247,7 +255,7 @@ void QtRuler::paintScale(QPainter *pPainter)
 
 double QtRuler::pointerDistance() const
 {
-    return m_fnAlong(m_ptPointer) - m_fnFrame().rStart;
+    return m_fnAlong(readingPoint()) - m_fnFrame().rStart;
 }
 
 // Whatever this draws must lie inside indicatorRect, which tells a pointer
@@ -257,12 +265,20 @@ void QtRuler::paintIndicator(QPainter *pPainter)
     const Frame frame = m_fnFrame();
     pPainter->save();
     pPainter->setTransform(frame.transform, true);
-    drawIndicatorLine(pPainter, m_fnAlong(m_ptPointer), frame.rThickness);
+    drawIndicatorLine(pPainter, m_fnAlong(readingPoint()), frame.rThickness);
     pPainter->setFont(m_fontLabel);
     const QRectF rectBox = valueBox(frame);
     drawValueBox(pPainter, rectBox);
     m_reading.drawText(pPainter, rectBox);
     pPainter->restore();
+    const QPolygonF polygonMark = m_pEdgeSnap->mark();
+    if (!polygonMark.isEmpty()) {
+        pPainter->save();
+        pPainter->setPen(indicatorPen());
+        pPainter->setBrush(QtApplication::instance()->textColor());
+        pPainter->drawPolygon(polygonMark);
+        pPainter->restore();
+    }
 }
 
 // The marker stands still while the pointer moves; setting or clearing it
@@ -283,17 +299,23 @@ void QtRuler::paintMarker(QPainter *pPainter)
 QRect QtRuler::indicatorRect()
 {
     const Frame frame = m_fnFrame();
-    const QRectF rectLine(m_fnAlong(m_ptPointer), 0, 0, frame.rThickness);
+    const QRectF rectLine(m_fnAlong(readingPoint()), 0, 0, frame.rThickness);
     const QRectF rectBox = valueBox(frame);
     const QRectF rectBounds =
         (rectLine | rectBox | m_reading.inkRect(rectBox))
             .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
-    return frame.transform.mapRect(rectBounds).toAlignedRect();
+    QRect rectIndicator = frame.transform.mapRect(rectBounds).toAlignedRect();
+    const QPolygonF polygonMark = m_pEdgeSnap->mark();
+    if (!polygonMark.isEmpty())
+        rectIndicator |= polygonMark.boundingRect().toAlignedRect().adjusted(
+            -int(kIndicatorSpill), -int(kIndicatorSpill), int(kIndicatorSpill),
+            int(kIndicatorSpill));
+    return rectIndicator;
 }
 
 QRectF QtRuler::valueBox(const Frame &frame)
 {
-    const double rAlong = m_fnAlong(m_ptPointer);
+    const double rAlong = m_fnAlong(readingPoint());
     return m_reading.box(rAlong, rAlong - frame.rStart, frame.rThickness, frame.rLength);
 }
 
@@ -372,6 +394,7 @@ void QtRuler::mousePressEvent(QMouseEvent *pEvent)
         m_ptDelta = m_pWidget->pos() - pEvent->globalPos();
     if (m_eButton == Qt::MiddleButton) {
         m_ptPointer = pEvent->localPos();
+        followPointer(pEvent->modifiers() & Qt::AltModifier);
         toggleMarker();
     }
 }
@@ -390,6 +413,7 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     // the drag as well: it lasts only while the left button is held.
     if (!(pEvent->buttons() & Qt::LeftButton))
         m_eButton = Qt::NoButton;
+    followPointer(pEvent->modifiers() & Qt::AltModifier);
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
     // Only the indicator's old and new pixels change; they are painted at
@@ -426,4 +450,59 @@ void QtRuler::newImage()
     m_pImage = std::make_unique<QImage>(size(), kImageFormat);
     m_pImage->setDotsPerMeterX(qRound(m_rDpiX * kInchesPerMetre));
     m_pImage->setDotsPerMeterY(qRound(m_rDpiY * kInchesPerMetre));
+}
+
+QPointF QtRuler::readingPoint() const
+{
+    if (!m_optPlace)
+        return m_ptPointer;
+    return orientation() == Qt::Horizontal ? QPointF(*m_optPlace, m_ptPointer.y())
+                                           : QPointF(m_ptPointer.x(), *m_optPlace);
+}
+
+void QtRuler::followPointer(bool bFree)
+{
+    m_reading.setNotice(QString());
+    m_optPlace.reset();
+    if (!m_pEdgeSnap->isEnabled())
+        return;
+    const double rPlace = m_pEdgeSnap->place(m_ptPointer, bFree);
+    if (m_pEdgeSnap->snapped())
+        m_optPlace = rPlace;
+}
+
+// Switched on, the strip is read at once, so that a screen that cannot be
+// read says so.
+void QtRuler::followSnapping(bool bSnap)
+{
+    m_pEdgeSnap->setEnabled(bSnap);
+    m_pEdgeSnap->refresh(m_ptPointer);
+    followPointer(false);
+    if (bSnap && m_pEdgeSnap->screenEmpty())
+        m_reading.setNotice(QtEdgeSnap::kNoScreen);
+    update();
+}
+
+void QtRuler::measureGap()
+{
+    const QtEdgeSnap::Gap gap = m_pEdgeSnap->gap(m_ptPointer);
+    m_reading.setNotice(gap.strNotice);
+    if (gap.strNotice.isEmpty()) {
+        // The marker on the edge the scale meets first.
+        m_optPlace = gap.rBefore;
+        const double rBefore = pointerDistance();
+        m_optPlace = gap.rAfter;
+        const double rAfter = pointerDistance();
+        if (rBefore > rAfter)
+            m_optPlace = gap.rBefore;
+        m_reading.clearMarker();
+        m_reading.toggleMarker(qMin(rBefore, rAfter));
+    }
+    update();
+}
+
+void QtRuler::enterEvent(QEvent *pEvent)
+{
+    QWidget::enterEvent(pEvent);
+    m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
 }

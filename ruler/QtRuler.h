@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QImage;
 class QPainter;
 class QtRulerScale;
+class QtEdgeSnap;
 
 // The ruler: a gradient with a graduated scale along both long edges, drawn
 // once into a cached image, and an indicator that follows the pointer and
@@ -62,12 +64,19 @@ public:
     void moveWindowBy(const QPoint &ptDelta);
     void lengthenWindowBy(int nDelta);
 
+    // The edges beside the ruler: the snapping that follows the setting,
+    // and a gap measured around the pointer (the marker on the edge before
+    // it, the indicator on the edge after it, or the box saying why not).
+    QtEdgeSnap *edgeSnap() const { return m_pEdgeSnap; }
+    void measureGap();
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    void enterEvent(QEvent *pEvent) override;
 
 private:
     // Tests and benchmarks look at the cached image and the painters.
@@ -117,6 +126,13 @@ private:
     void paintMarker(QPainter *pPainter);
     // The pointer's distance from the zero along the scale.
     double pointerDistance() const;
+    // Where the indicator reads: the pointer, or the edge it snapped to or
+    // a gap put it on.
+    QPointF readingPoint() const;
+    // Snaps (or not) the indicator for the pointer where it is now; clears a
+    // gap's place and the box's notice.
+    void followPointer(bool bFree);
+    void followSnapping(bool bSnap);
 
     // The widget's pixels that the indicator touches where it stands now;
     // empty while it is switched off.
@@ -158,6 +174,11 @@ private:
     // What rebuild() has yet to renew, and whether it is running.
     unsigned m_nStale = 0;
     bool m_bRebuilding = false;
+
+    // The edges beside the ruler, and the place along it (x or y of the
+    // widget) where the indicator stands instead of the pointer's.
+    QtEdgeSnap *m_pEdgeSnap = nullptr;
+    std::optional<double> m_optPlace;
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.

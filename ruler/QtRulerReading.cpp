@@ -113,7 +113,7 @@ QString QtRulerReading::copiedText(double rDistance) const
 
 QRectF QtRulerReading::box(double rPosition, double rDistance, double rThickness, double rLength)
 {
-    layOut(boxText(rDistance));
+    layOut(m_strNotice.isEmpty() ? boxText(rDistance) : m_strNotice);
     const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
     const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
     const double rWidth = m_rectText.width() + 2 * nMarginX;

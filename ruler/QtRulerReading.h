@@ -53,6 +53,11 @@ public:
     void toggleMarker(double rDistance);
     void clearMarker();
 
+    // A line the value box shows instead of the reading until it is cleared
+    // (a command that could not measure says why); empty for none.
+    void setNotice(const QString &strNotice) { m_strNotice = strNotice; }
+    QString notice() const { return m_strNotice; }
+
     // The value box's text for a pointer at a distance from the zero:
     // "7.5", "Δ 7.5" from a marker, "7.5 | 283 px" with the pixel count.
     QString boxText(double rDistance) const;
@@ -78,6 +83,7 @@ private:
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
     bool m_bShowPixels = false;
+    QString m_strNotice;
     bool m_bMarker = false;
     double m_rMarker = 0.0;
 

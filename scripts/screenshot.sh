@@ -21,6 +21,7 @@ take_shots() {
     if [ -n "$WINDOWS_EXE" ]; then
         shot_windows
     fi
+    shot_gap
 }
 
 # The ruler as it first appears (centimetres, default colours), with the
@@ -77,7 +78,7 @@ shot_calibration() {
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 6
+    open_dialog 8
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program
@@ -101,6 +102,32 @@ shot_windows() {
     echo "saved $OUT/windows-wine.png"
     xdotool key Escape
     stop_windows_program
+}
+
+# A gap measured with G between two panels of the desktop above the ruler,
+# in centimetres with the pixel count: the marker on the first panel's edge,
+# the indicator on the second's. The shot takes in a strip of the desktop
+# above the window.
+shot_gap() {
+    local picture=$WORK/panels.png
+    convert -size 1920x1080 xc:'#f4f4f4' -fill '#3c5a96' -draw 'rectangle 300,0 419,1079' \
+        -fill '#b4b4b4' -draw 'rectangle 520,0 699,1079' "$picture"
+    # display sets the root window's picture and then reports failure.
+    display -window root "$picture" || true
+    write_settings "[General]" "m_bShowPixels=true"
+    start_program
+    xdotool windowmove --sync "$WINDOW" 40 200
+    point_at 430 30
+    xdotool key g
+    xdotool sleep 0.3
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    import -window root -crop "${width}x$((height + 30))+40+170" +repage "$OUT/gap.png"
+    echo "saved $OUT/gap.png"
+    stop_program
+    xsetroot -solid black
 }
 
 # --- helpers ---------------------------------------------------------------

@@ -197,6 +197,7 @@ void MainWindow::createMenu()
                                  QStringLiteral("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
+    createEdgeCommands();
     m_pMenu->addSeparator();
 
     pAction =
@@ -209,6 +210,26 @@ void MainWindow::createMenu()
         m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
+}
+
+// Snapping to the edges beside the ruler, and a gap measured between two of
+// them.
+void MainWindow::createEdgeCommands()
+{
+    m_pMenu->addSeparator();
+    QtApplication *pApp = QtApplication::instance();
+    QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
+                                          QStringLiteral("Snap to edges"));
+    pAction->setCheckable(true);
+    pAction->setChecked(pApp->snapToEdges());
+    pAction->setShortcut(QKeySequence(Qt::Key_S));
+    connect(pAction, &QAction::toggled, pApp, &QtApplication::setSnapToEdges);
+    connect(pApp, &QtApplication::snapToEdgesChanged, pAction, &QAction::setChecked);
+
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
+                                 QStringLiteral("Measure gap"));
+    pAction->setShortcut(QKeySequence(Qt::Key_G));
+    connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
 }
 
 // Right and Down lengthen the ruler, Left and Up shorten it, whichever its

@@ -59,6 +59,7 @@ private:
     void createTrayIcon();
     void createMenu();
     void createKeyCommands();
+    void createEdgeCommands();
     void addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand);
 
     void showMenu(const QPoint &pt);

@@ -40,6 +40,8 @@ private slots:
     void anotherCopySavedMeanwhile();
     void showPixelsWrittenOnceUsed_data();
     void showPixelsWrittenOnceUsed();
+    void edgeSettingsWrittenOnceUsed_data();
+    void edgeSettingsWrittenOnceUsed();
 
 private:
     std::unique_ptr<QtApplication> makeApp();
@@ -530,6 +532,44 @@ void TestSettingsFile::showPixelsWrittenOnceUsed()
 
     auto pApp = makeApp();
     QCOMPARE(pApp->showPixels(), written.endsWith(QLatin1String("true")));
+}
+
+void TestSettingsFile::edgeSettingsWrittenOnceUsed_data()
+{
+    QTest::addColumn<QString>("key");
+    // The values set one after the other in the run.
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("written");
+    const QString snap = QStringLiteral("m_bSnapToEdges");
+    const QString tolerance = QStringLiteral("m_nEdgeTolerance");
+    QTest::newRow("snapping never used") << snap << QVariantList() << QString();
+    QTest::newRow("snapping switched on") << snap << QVariantList{true} << "m_bSnapToEdges=true";
+    QTest::newRow("snapping on and off again")
+        << snap << QVariantList{true, false} << "m_bSnapToEdges=false";
+    QTest::newRow("tolerance set to its default") << tolerance << QVariantList{12} << QString();
+    QTest::newRow("tolerance changed") << tolerance << QVariantList{20} << "m_nEdgeTolerance=20";
+    QTest::newRow("tolerance changed and back")
+        << tolerance << QVariantList{20, 12} << "m_nEdgeTolerance=12";
+    QTest::newRow("tolerance beyond the largest")
+        << tolerance << QVariantList{999} << "m_nEdgeTolerance=254";
+}
+
+// Snapping's keys join the nine only once the user changed them, so that a
+// user who never snaps keeps the file as it was.
+void TestSettingsFile::edgeSettingsWrittenOnceUsed()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, written);
+    {
+        auto pApp = makeApp();
+        const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+        QVERIFY(pKey);
+        for (const QVariant &value : values)
+            pKey->fnSet(*pApp, value);
+    }
+    QCOMPARE(generalLines().filter(key), written.isEmpty() ? QStringList() : QStringList(written));
+    QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
 }
 
 int main(int argc, char **argv)

@@ -408,9 +408,9 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",       "Font:",
-                                    "Metrical unit:", "Opacity:",     QString(),     QString(),
-                                    QString(),        QString(),      "Calibration:"};
+    const QStringList listLabels = {
+        "Background1:", "Background2:", "Text:",   "Font:",   "Metrical unit:", "Opacity:",
+        QString(),      QString(),      QString(), QString(), "Calibration:",   "Edge tolerance:"};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);

@@ -1,4 +1,4 @@
-#include "RulerTestHelpers.h"
+#include "RulerWindowHelpers.h"
 
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
@@ -112,17 +112,9 @@ void TestRulerMarker::showRuler(Qt::Orientation eOrientation, bool bUpward)
 {
     m_eOrientation = eOrientation;
     m_bUpward = bUpward;
-    QtApplication::instance()->setVerticalUp(bUpward);
     m_pWindow = std::make_unique<MainWindow>();
-    m_pWindow->move(50, 60);
-    m_pWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
-    QApplication::setActiveWindow(m_pWindow.get());
-    if (eOrientation == Qt::Vertical)
-        pressKey(Qt::Key_O, Qt::ControlModifier);
-    m_pRuler = m_pWindow->findChild<QtRuler *>();
+    m_pRuler = showRulerWindow(*m_pWindow, eOrientation, bUpward);
     QVERIFY(m_pRuler);
-    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
 double TestRulerMarker::zero() const
@@ -159,10 +151,7 @@ void TestRulerMarker::pressKey(Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
 
 QString TestRulerMarker::valueBoxText()
 {
-    RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(), m_pRuler->logicalDpiY());
-    recordPaint(*m_pRuler, &device);
-    // The text may be drawn in more than one run of glyphs.
-    return device.texts().join(QString());
+    return RulerTest::valueBoxText(*m_pRuler);
 }
 
 void TestRulerMarker::readingFromMarker_data()

@@ -1,3 +1,5 @@
+#include "BarFixture.h"
+
 #include "ruler/QtEdgeFinder.h"
 
 #include <QPainter>
@@ -12,8 +14,7 @@ namespace {
 // The fixture's pattern along its length, in its own pixels: a black bar, a
 // one-pixel line, a blue box and an anti-aliased black box between half
 // pixels, on white.
-constexpr int kLength = 400;
-constexpr int kDepth = 60;
+constexpr int kLength = BarFixture::kLength;
 const QVector<double> kEdges = {40, 50, 120, 121, 200, 260, 300.5, 340.5};
 constexpr int kStripDepth = 4;
 constexpr int kStripAt = 20;
@@ -23,35 +24,17 @@ const QPoint kPlaceHorizontal(100, 200);
 const QPoint kPlaceVertical(700, 100);
 constexpr int kMove = 37;
 
-// A window of our own that shows the pattern along x or down y, where it
-// is put (no window manager runs).
-class Fixture : public QWidget
+// The fixture with an anti-aliased black box between half pixels added.
+class Fixture : public BarFixture
 {
 public:
     Fixture(Qt::Orientation eOrientation, const QPoint &pt)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint),
-          m_eOrientation(eOrientation)
+        : BarFixture(eOrientation, pt, [](QPainter &painter) {
+              painter.setRenderHint(QPainter::Antialiasing);
+              painter.fillRect(QRectF(300.5, 0, 40, kDepth), Qt::black);
+          })
     {
-        setGeometry(QRect(pt, eOrientation == Qt::Horizontal ? QSize(kLength, kDepth)
-                                                             : QSize(kDepth, kLength)));
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (m_eOrientation == Qt::Vertical)
-            painter.setTransform(QTransform(0, 1, 1, 0, 0, 0));
-        painter.fillRect(QRect(0, 0, kLength, kDepth), Qt::white);
-        painter.fillRect(QRect(40, 0, 10, kDepth), Qt::black);
-        painter.fillRect(QRect(120, 0, 1, kDepth), Qt::black);
-        painter.fillRect(QRect(200, 0, 60, kDepth), QColor(40, 60, 220));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(QRectF(300.5, 0, 40, kDepth), Qt::black);
-    }
-
-private:
-    Qt::Orientation m_eOrientation = Qt::Horizontal;
 };
 
 // A strip of the screen as the ruler grabs it: through the toolkit.

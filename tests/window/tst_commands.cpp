@@ -111,6 +111,9 @@ void TestCommands::menuOrder()
                                       "Settings...",
                                       "Calibrate...",
                                       "-",
+                                      "Snap to edges",
+                                      "Measure gap",
+                                      "-",
                                       "About...",
                                       "-",
                                       "Close"};
@@ -137,6 +140,12 @@ void TestCommands::menuEntries_data()
                            << QKeySequence();
     QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
                            << QKeySequence::keyBindings(QKeySequence::Close).value(0);
+    QTest::newRow("snap") << "Snap to edges"
+                          << pStyle->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)
+                          << QKeySequence(Qt::Key_S);
+    QTest::newRow("gap") << "Measure gap"
+                         << pStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                         << QKeySequence(Qt::Key_G);
 }
 
 void TestCommands::menuEntries()

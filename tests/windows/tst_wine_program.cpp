@@ -4,10 +4,12 @@
 #include "dialogs/SystemInfoLinux.h"
 #include "ruler/RulerTestHelpers.h"
 #include "support/SystemInfoTolerances.h"
+#include "support/TestSupport.h"
 #include "support/X11Session.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -184,6 +186,7 @@ private slots:
     void dragEndsAfterMenuClosedOnRuler();
     void creditOpensBuiltInReadme();
     void failedSaveAtCloseShowsMessage();
+    void snapAndGapOnScreen();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -610,6 +613,74 @@ bool TestWineProgram::chooseEntry(const QString &strEntry)
     }
     clickAt(WineProgram::windowGeometry(strMenu).topLeft() + pLine->rect.center());
     return QTest::qWaitFor([&] { return !isShown(strMenu); }, kSlowMs);
+}
+
+// The screen grab under Windows: with bars at known columns on the desktop
+// behind the ruler (the root window's picture, where no window manager moves
+// it), S snaps the reading to a bar's edge and G measures the gap between
+// two, as Ctrl+C copies them.
+void TestWineProgram::snapAndGapOnScreen()
+{
+    for (const char *pszTool : {"convert", "display", "xclip"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(pszTool))));
+    }
+    QTemporaryDir dir;
+    const QString strPicture = dir.filePath(QStringLiteral("bars.png"));
+    // Black from column 240 to 249, blue from 400 to 459, on white.
+    X11Session::run(QStringLiteral("convert"),
+                    {QStringLiteral("-size"), QStringLiteral("1920x1080"),
+                     QStringLiteral("xc:white"), QStringLiteral("-fill"), QStringLiteral("black"),
+                     QStringLiteral("-draw"), QStringLiteral("rectangle 240,0 249,1079"),
+                     QStringLiteral("-fill"), QStringLiteral("#283cdc"), QStringLiteral("-draw"),
+                     QStringLiteral("rectangle 400,0 459,1079"), strPicture});
+    X11Session::run(QStringLiteral("display"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), strPicture});
+    const auto restoreRoot = qScopeGuard([] {
+        X11Session::run(QStringLiteral("xsetroot"),
+                        {QStringLiteral("-solid"), QStringLiteral("black")});
+    });
+    QTRY_COMPARE(X11Session::screenshot(QRect(240, 200, 1, 1)).pixel(0, 0), qRgb(0, 0, 0));
+
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(), "[General]\nm_eMetric=0\n"));
+    QVERIFY(m_pProgram->start());
+    const QPoint ptRuler(100, 300);
+    X11Session::xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                         m_pProgram->windowId(), QStringLiteral("100"), QStringLiteral("300")});
+    QTRY_COMPARE(m_pProgram->geometry().topLeft(), ptRuler);
+    const double rZero = 40.0 * kDefaultDpi / kTenthsOfMmPerInch;
+    const auto copied = [this] {
+        keys({QStringLiteral("ctrl+c")});
+        QString strText;
+        (void)QTest::qWaitFor(
+            [&] {
+                strText = X11Session::run(QStringLiteral("xclip"),
+                                          {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                           QStringLiteral("clipboard")})
+                              .trimmed();
+                return !strText.isEmpty();
+            },
+            kSlowMs);
+        return strText;
+    };
+    // Into the ruler's upper half, then a few small steps to three pixels
+    // before the black bar.
+    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                        xy(QPoint(230, 320)));
+    for (int i = 0; i < 7; ++i)
+        X11Session::xdotool(
+            {QStringLiteral("mousemove_relative"), QStringLiteral("1"), QStringLiteral("0")});
+    keys({QStringLiteral("s")});
+    QTRY_COMPARE_WITH_TIMEOUT(copied(), QStringLiteral("%1 px").arg(qRound(240 - 100 - rZero)),
+                              kSlowMs);
+
+    for (int i = 0; i < 19; ++i)
+        X11Session::xdotool(
+            {QStringLiteral("mousemove_relative"), QStringLiteral("10"), QStringLiteral("0")});
+    keys({QStringLiteral("g")});
+    // After the gap's mark, as xclip writes it in the test's locale.
+    QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith(QStringLiteral(" 60 px")), kSlowMs);
+    closeWithKey();
 }
 
 void TestWineProgram::closeWithKey()

@@ -1,0 +1,182 @@
+#include "ruler/QtEdgeSnap.h"
+
+#include "app/QtApplication.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// A pointer over pixel c covers the boundaries c to c + 1.
+constexpr double kPixelCentre = 0.5;
+
+} // namespace
+
+const QString QtEdgeSnap::kNoScreen = QStringLiteral("The screen cannot be read here");
+const QString QtEdgeSnap::kNoEdgeBefore = QStringLiteral("No edge before the pointer");
+const QString QtEdgeSnap::kNoEdgeAfter = QStringLiteral("No edge after the pointer");
+
+QtEdgeSnap::QtEdgeSnap(QWidget *pRuler)
+    : QObject(pRuler), m_pRuler(pRuler), m_fnReader(&QtStripReader::read)
+{
+    m_timerRest.setSingleShot(true);
+    m_timerRest.setInterval(kRestDelay);
+    connect(&m_timerRest, &QTimer::timeout, this, [this] {
+        if (m_bEnabled)
+            read(m_eSide);
+    });
+    m_pRuler->window()->installEventFilter(this);
+}
+
+void QtEdgeSnap::setReader(const Reader &fnReader)
+{
+    m_fnReader = fnReader;
+    m_bRead = false;
+}
+
+void QtEdgeSnap::setEnabled(bool bEnabled)
+{
+    if (bEnabled == m_bEnabled)
+        return;
+    m_bEnabled = bEnabled;
+    m_optSnapped.reset();
+}
+
+void QtEdgeSnap::setTolerance(int nTolerance)
+{
+    m_finder.setTolerance(nTolerance);
+}
+
+bool QtEdgeSnap::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (m_bEnabled && pEvent->type() == QEvent::Move)
+        m_timerRest.start();
+    return QObject::eventFilter(pWatched, pEvent);
+}
+
+Qt::Orientation QtEdgeSnap::orientation() const
+{
+    if (const QtApplication *pApp = QtApplication::instance())
+        return pApp->orientation();
+    return m_pRuler->width() >= m_pRuler->height() ? Qt::Horizontal : Qt::Vertical;
+}
+
+// The strip above a horizontal ruler for a pointer in its upper half, left
+// of a vertical one for a pointer in its left half.
+QtStripReader::Side QtEdgeSnap::sideOf(const QPointF &ptPointer) const
+{
+    const bool bBefore = orientation() == Qt::Horizontal
+                             ? ptPointer.y() < m_pRuler->height() * kPixelCentre
+                             : ptPointer.x() < m_pRuler->width() * kPixelCentre;
+    return bBefore ? QtStripReader::Side::Before : QtStripReader::Side::After;
+}
+
+double QtEdgeSnap::along(const QPointF &ptPointer) const
+{
+    return orientation() == Qt::Horizontal ? ptPointer.x() : ptPointer.y();
+}
+
+QRect QtEdgeSnap::rulerRect() const
+{
+    return QRect(m_pRuler->mapToGlobal(QPoint(0, 0)), m_pRuler->size());
+}
+
+void QtEdgeSnap::ensureFresh(QtStripReader::Side eSide)
+{
+    const bool bStale = !m_bRead || m_eSide != eSide || m_eReadOrientation != orientation() ||
+                        m_rectRead != rulerRect() || m_timerAge.elapsed() > kMaximumAge;
+    if (bStale)
+        read(eSide);
+}
+
+void QtEdgeSnap::read(QtStripReader::Side eSide)
+{
+    m_eSide = eSide;
+    m_eReadOrientation = orientation();
+    m_rectRead = rulerRect();
+    const QtStripReader::Strip strip = m_fnReader(m_rectRead, m_eReadOrientation, eSide);
+    m_finder.scan(strip.image, m_eReadOrientation);
+    m_bEmpty = !m_finder.hasStrip();
+    m_rStart = strip.rStart;
+    m_rPixel = strip.rPixel;
+    m_bRead = true;
+    m_timerAge.start();
+    ++m_nReads;
+}
+
+double QtEdgeSnap::toStrip(double rPlace) const
+{
+    return (rPlace + kPixelCentre - m_rStart) / m_rPixel;
+}
+
+double QtEdgeSnap::fromStrip(double rEdge) const
+{
+    return rEdge * m_rPixel + m_rStart;
+}
+
+double QtEdgeSnap::place(const QPointF &ptPointer, bool bFree)
+{
+    m_optSnapped.reset();
+    const double rAlong = along(ptPointer);
+    if (!m_bEnabled || bFree)
+        return rAlong;
+    ensureFresh(sideOf(ptPointer));
+    const std::optional<double> optEdge =
+        m_finder.nearest(toStrip(std::floor(rAlong)), kReach / m_rPixel);
+    if (!optEdge)
+        return rAlong;
+    m_optSnapped = fromStrip(*optEdge);
+    return *m_optSnapped;
+}
+
+QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
+{
+    m_optSnapped.reset();
+    ensureFresh(sideOf(ptPointer));
+    Gap gap;
+    if (m_bEmpty) {
+        gap.strNotice = kNoScreen;
+        return gap;
+    }
+    const double rPosition = toStrip(std::floor(along(ptPointer)));
+    const std::optional<double> optBefore = m_finder.before(rPosition);
+    const std::optional<double> optAfter = m_finder.after(rPosition);
+    // Before and after the pointer as the scale counts: an upward ruler
+    // counts against the screen's y.
+    const QtApplication *pApp = QtApplication::instance();
+    const bool bReversed = m_eReadOrientation == Qt::Vertical && pApp && pApp->verticalUp();
+    if (!optBefore)
+        gap.strNotice = bReversed ? kNoEdgeAfter : kNoEdgeBefore;
+    else if (!optAfter)
+        gap.strNotice = bReversed ? kNoEdgeBefore : kNoEdgeAfter;
+    else {
+        gap.rBefore = fromStrip(*optBefore);
+        gap.rAfter = fromStrip(*optAfter);
+    }
+    return gap;
+}
+
+void QtEdgeSnap::refresh(const QPointF &ptPointer)
+{
+    if (m_bEnabled)
+        read(sideOf(ptPointer));
+}
+
+QPolygonF QtEdgeSnap::mark() const
+{
+    if (!m_optSnapped)
+        return QPolygonF();
+    const double rEdge = *m_optSnapped;
+    const bool bHorizontal = m_eReadOrientation == Qt::Horizontal;
+    const double rThickness = bHorizontal ? m_pRuler->height() : m_pRuler->width();
+    const bool bBefore = m_eSide == QtStripReader::Side::Before;
+    const double rBase = bBefore ? 0.0 : rThickness;
+    const double rTip = bBefore ? kMarkSize : rThickness - kMarkSize;
+    const auto point = [bHorizontal](double rAlong, double rAcross) {
+        return bHorizontal ? QPointF(rAlong, rAcross) : QPointF(rAcross, rAlong);
+    };
+    return QPolygonF(
+        {point(rEdge - kMarkSize, rBase), point(rEdge + kMarkSize, rBase), point(rEdge, rTip)});
+}

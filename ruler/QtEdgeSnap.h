@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ruler/QtEdgeFinder.h"
+#include "ruler/QtStripReader.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What the ruler sees of the screen beside it: the strip beyond the long side
+// nearer the pointer, read through a QtStripReader and scanned for edges. It
+// snaps the indicator to the nearest edge while snapping is on, and finds
+// the edges around the pointer for a gap.
+//
+// Places are in the ruler widget's pixels across its length: x of a
+// horizontal ruler, y of a vertical one, whichever way its scale counts. A
+// pointer over pixel c lies at c; an edge at e lies between pixels e - 1
+// and e, so that the indicator stands on the first pixel past it.
+//
+// The strip is read again when the window comes to rest after a move, when
+// the pointer enters the ruler, and before a snap or a gap when the last
+// read is older than kMaximumAge or lies on the other side; never on every
+// pointer move. While snapping is off and no gap is asked for, nothing is
+// read.
+class QtEdgeSnap : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How far from the pointer an edge may lie for the indicator to jump to
+    // it, in logical pixels.
+    static constexpr double kReach = 4.0;
+    // How old a strip may be before a snap or a gap reads it again, in
+    // milliseconds: content that scrolled is seen, a moving pointer reads
+    // a few times a second at most.
+    static constexpr qint64 kMaximumAge = 300;
+    // How long the window must stand still after a move before the strip
+    // is read, in milliseconds.
+    static constexpr int kRestDelay = 150;
+    // The mark's half width and height, in logical pixels.
+    static constexpr double kMarkSize = 5.0;
+
+    static const QString kNoScreen;
+    static const QString kNoEdgeBefore;
+    static const QString kNoEdgeAfter;
+
+    using Reader =
+        std::function<QtStripReader::Strip(const QRect &, Qt::Orientation, QtStripReader::Side)>;
+
+    // The edges around the pointer, or why there are none to measure.
+    struct Gap
+    {
+        double rBefore = 0.0;
+        double rAfter = 0.0;
+        // Empty when both edges were found.
+        QString strNotice;
+    };
+
+    // Reads beside the ruler widget; its window tells when it moves.
+    explicit QtEdgeSnap(QWidget *pRuler);
+
+    // Tests read from an image of their own instead of the screen.
+    void setReader(const Reader &fnReader);
+
+    void setEnabled(bool bEnabled);
+    bool isEnabled() const { return m_bEnabled; }
+    void setTolerance(int nTolerance);
+
+    // Where the indicator stands for a pointer at a place, and whether it
+    // snapped; a free movement (Alt held) or snapping off leaves it there.
+    double place(const QPointF &ptPointer, bool bFree);
+    std::optional<double> snapped() const { return m_optSnapped; }
+    // The last read gave no screen content.
+    bool screenEmpty() const { return m_bEmpty; }
+
+    // The edges before and after a pointer, read afresh if stale.
+    Gap gap(const QPointF &ptPointer);
+
+    // Reads the strip beside a pointer now while snapping is on (the pointer
+    // entered the ruler, snapping was switched on).
+    void refresh(const QPointF &ptPointer);
+
+    // The mark of the snapped edge: a small triangle on the long side that
+    // was read, pointing across the ruler at the edge; empty when the
+    // indicator did not snap.
+    QPolygonF mark() const;
+
+    // How many times the strip was read: benchmarks and tests count them.
+    int reads() const { return m_nReads; }
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
+private:
+    Qt::Orientation orientation() const;
+    QtStripReader::Side sideOf(const QPointF &ptPointer) const;
+    double along(const QPointF &ptPointer) const;
+    // Reads the strip if none was read, or it is older than kMaximumAge, lies
+    // on the other side or beside another place of the ruler.
+    void ensureFresh(QtStripReader::Side eSide);
+    void read(QtStripReader::Side eSide);
+    QRect rulerRect() const;
+    // The pointer's place in the strip's pixel boundaries, and back.
+    double toStrip(double rPlace) const;
+    double fromStrip(double rEdge) const;
+
+    QWidget *m_pRuler = nullptr;
+    Reader m_fnReader;
+    QtEdgeFinder m_finder;
+    bool m_bEnabled = false;
+    bool m_bRead = false;
+    bool m_bEmpty = false;
+    QtStripReader::Side m_eSide = QtStripReader::Side::Before;
+    Qt::Orientation m_eReadOrientation = Qt::Horizontal;
+    // The ruler's place on the screen when the strip was read.
+    QRect m_rectRead;
+    double m_rStart = 0.0;
+    double m_rPixel = 1.0;
+    QElapsedTimer m_timerAge;
+    QTimer m_timerRest;
+    std::optional<double> m_optSnapped;
+    int m_nReads = 0;
+};

@@ -1,0 +1,385 @@
+#include "RulerWindowHelpers.h"
+
+#include "ruler/QtEdgeSnap.h"
+#include "support/TestSupport.h"
+#include "window/MainWindow.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+
+using namespace RulerTest;
+
+namespace {
+
+// What lies beside the ruler on the side read first (above a horizontal
+// ruler, left of a vertical one), in the ruler widget's pixels along its
+// length: white, a black run from 100 to 140 and a one-pixel line at 200.
+// The other side is plain white.
+constexpr int kRunStart = 100;
+constexpr int kRunLength = 40;
+constexpr int kLine = 200;
+
+QtStripReader::Strip fixtureStrip(const QRect &rectWindow, Qt::Orientation eOrientation,
+                                  QtStripReader::Side eSide)
+{
+    const bool bHorizontal = eOrientation == Qt::Horizontal;
+    const int nLength = bHorizontal ? rectWindow.width() : rectWindow.height();
+    QImage image(nLength, QtStripReader::kDepth, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (eSide == QtStripReader::Side::Before) {
+        QPainter painter(&image);
+        painter.fillRect(QRect(kRunStart, 0, kRunLength, image.height()), Qt::black);
+        painter.fillRect(QRect(kLine, 0, 1, image.height()), Qt::blue);
+    }
+    if (!bHorizontal)
+        image = image.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    return {image, 0.0, 1.0};
+}
+
+QtStripReader::Strip emptyStrip(const QRect &, Qt::Orientation, QtStripReader::Side)
+{
+    return {};
+}
+
+struct Direction
+{
+    const char *pszName;
+    Qt::Orientation eOrientation;
+    bool bUpward;
+};
+const Direction kDirections[] = {{"horizontal", Qt::Horizontal, false},
+                                 {"downward", Qt::Vertical, false},
+                                 {"upward", Qt::Vertical, true}};
+
+enum Unit
+{
+    HundredPixelsUnit = 0,
+    CentimeterUnit = 1,
+    InchUnit = 2
+};
+
+const QString kDelta = QStringLiteral("\u0394 ");
+
+} // namespace
+
+// Snapping the indicator to the edges beside the ruler and measuring a gap
+// between them, with the strip read from an image of the test's own: where
+// the indicator lands, what the marker and the reading say, what the box
+// says when there is nothing to measure, and when the strip is read.
+class TestEdgeSnap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void snapping_data();
+    void snapping();
+    void markerOnSnappedEdge_data();
+    void markerOnSnappedEdge();
+    void gap_data();
+    void gap();
+    void gapWithoutEdge_data();
+    void gapWithoutEdge();
+    void emptyScreen();
+    void readsOnlyWhenNeeded();
+    void readsOnceAtRestAfterMove();
+
+private:
+    void showRuler(Qt::Orientation eOrientation, bool bUpward);
+    // Moves the pointer over a pixel along the ruler (x or y of the widget),
+    // in the half of the ruler read first or the other.
+    void pointAt(double rPlace, bool bFirstHalf = true,
+                 Qt::KeyboardModifiers eModifiers = Qt::NoModifier);
+    void pressKey(Qt::Key eKey, Qt::KeyboardModifiers eModifiers = Qt::NoModifier);
+    QString valueBoxText();
+    // The scale's distance from the zero of a place along the widget.
+    double distanceOf(double rPlace) const;
+
+    std::unique_ptr<MainWindow> m_pWindow;
+    QtRuler *m_pRuler = nullptr;
+    Qt::Orientation m_eOrientation = Qt::Horizontal;
+    bool m_bUpward = false;
+};
+
+void TestEdgeSnap::init()
+{
+    QtApplication::instance()->resetToDefaults();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestEdgeSnap::cleanup()
+{
+    m_pWindow.reset();
+    m_pRuler = nullptr;
+    QtApplication::instance()->resetToDefaults();
+    QVERIFY(TestSupport::noTopLevelWidgets());
+}
+
+void TestEdgeSnap::showRuler(Qt::Orientation eOrientation, bool bUpward)
+{
+    m_eOrientation = eOrientation;
+    m_bUpward = bUpward;
+    m_pWindow = std::make_unique<MainWindow>();
+    m_pRuler = showRulerWindow(*m_pWindow, eOrientation, bUpward);
+    QVERIFY(m_pRuler);
+    m_pRuler->edgeSnap()->setReader(&fixtureStrip);
+}
+
+void TestEdgeSnap::pointAt(double rPlace, bool bFirstHalf, Qt::KeyboardModifiers eModifiers)
+{
+    const bool bHorizontal = m_eOrientation == Qt::Horizontal;
+    const double rThickness = bHorizontal ? m_pRuler->height() : m_pRuler->width();
+    const double rAcross = bFirstHalf ? rThickness / 4 : rThickness * 3 / 4;
+    const QPointF pt = bHorizontal ? QPointF(rPlace, rAcross) : QPointF(rAcross, rPlace);
+    const QPointF ptScreen = pt + QPointF(m_pRuler->mapToGlobal(QPoint(0, 0)));
+    QMouseEvent event(QEvent::MouseMove, pt, pt, ptScreen, Qt::NoButton, Qt::NoButton, eModifiers);
+    QApplication::sendEvent(m_pRuler, &event);
+}
+
+void TestEdgeSnap::pressKey(Qt::Key eKey, Qt::KeyboardModifiers eModifiers)
+{
+    QTest::keyClick(m_pWindow->windowHandle(), eKey, eModifiers);
+}
+
+QString TestEdgeSnap::valueBoxText()
+{
+    return RulerTest::valueBoxText(*m_pRuler);
+}
+
+double TestEdgeSnap::distanceOf(double rPlace) const
+{
+    const double rDpi = m_pRuler->logicalDpiX();
+    const double rZero = 40.0 * rDpi / 254.0;
+    const double rAlong = m_bUpward ? m_pRuler->height() - rPlace : rPlace;
+    return rAlong - rZero;
+}
+
+void TestEdgeSnap::snapping_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<double>("pointer");
+    QTest::addColumn<bool>("firstHalf");
+    QTest::addColumn<bool>("alt");
+    // Where the reading is taken, and whether it snapped there.
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("snaps");
+    for (const Direction &d : kDirections) {
+        const int o = int(d.eOrientation);
+        const bool u = d.bUpward;
+        QTest::addRow("%s, just before an edge", d.pszName)
+            << o << u << 97.0 << true << false << 100.0 << true;
+        QTest::addRow("%s, on an edge's pixel", d.pszName)
+            << o << u << 140.0 << true << false << 140.0 << true;
+        QTest::addRow("%s, inside a run", d.pszName)
+            << o << u << 143.0 << true << false << 140.0 << true;
+        QTest::addRow("%s, on the one-pixel line", d.pszName)
+            << o << u << 200.0 << true << false << 200.0 << true;
+        QTest::addRow("%s, beyond the reach", d.pszName)
+            << o << u << 110.0 << true << false << 110.0 << false;
+        QTest::addRow("%s, Alt held", d.pszName) << o << u << 98.0 << true << true << 98.0 << false;
+        QTest::addRow("%s, other side of the ruler", d.pszName)
+            << o << u << 98.0 << false << false << 98.0 << false;
+    }
+}
+
+// With snapping on, the reading is taken at the nearest edge within reach
+// of the pointer, on the side of the ruler nearer the pointer; Alt or no
+// edge near leaves it at the pointer. The copied reading follows.
+void TestEdgeSnap::snapping()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(double, pointer);
+    QFETCH(bool, firstHalf);
+    QFETCH(bool, alt);
+    QFETCH(double, expected);
+    QFETCH(bool, snaps);
+    QtApplication::instance()->setMetric(Metric(HundredPixelsUnit));
+    showRuler(Qt::Orientation(orientation), upward);
+    pressKey(Qt::Key_S);
+    QVERIFY(QtApplication::instance()->snapToEdges());
+    pointAt(pointer, firstHalf, alt ? Qt::AltModifier : Qt::NoModifier);
+    QCOMPARE(m_pRuler->readingText(), QStringLiteral("%1 px").arg(qRound(distanceOf(expected))));
+    QCOMPARE(m_pRuler->edgeSnap()->snapped().has_value(), snaps);
+}
+
+void TestEdgeSnap::markerOnSnappedEdge_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    for (const Direction &d : kDirections)
+        QTest::addRow("%s", d.pszName) << int(d.eOrientation) << d.bUpward;
+}
+
+// A marker set with M while the indicator snapped lies on the edge.
+void TestEdgeSnap::markerOnSnappedEdge()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    showRuler(Qt::Orientation(orientation), upward);
+    QtApplication::instance()->setSnapToEdges(true);
+    pointAt(102);
+    pressKey(Qt::Key_M);
+    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), distanceOf(100));
+}
+
+void TestEdgeSnap::gap_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("pointer");
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<QString>("copied");
+    for (const Direction &d : kDirections) {
+        const int o = int(d.eOrientation);
+        // The black run, 40 px: in centimetres and inches at the test's
+        // resolution.
+        const double rInches = 40.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+        const QString strCm = QString::number(rInches * 2.54, 'f', 1) + QStringLiteral(" cm");
+        const QString strIn = QString::number(rInches, 'f', 1) + QStringLiteral(" in");
+        QTest::addRow("%s, run in px", d.pszName)
+            << o << d.bUpward << int(HundredPixelsUnit) << 120.0 << 100.0 << 140.0 << "40 px";
+        QTest::addRow("%s, run in cm", d.pszName)
+            << o << d.bUpward << int(CentimeterUnit) << 120.0 << 100.0 << 140.0 << strCm;
+        QTest::addRow("%s, run in inches", d.pszName)
+            << o << d.bUpward << int(InchUnit) << 120.0 << 100.0 << 140.0 << strIn;
+        QTest::addRow("%s, white between run and line", d.pszName)
+            << o << d.bUpward << int(HundredPixelsUnit) << 160.0 << 140.0 << 200.0 << "60 px";
+        QTest::addRow("%s, the one-pixel line", d.pszName)
+            << o << d.bUpward << int(HundredPixelsUnit) << 200.0 << 200.0 << 201.0 << "1 px";
+    }
+}
+
+// G puts the marker on the edge before the pointer and the indicator on the
+// edge after it, as the scale counts; the box and the copy read the gap.
+void TestEdgeSnap::gap()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(int, unit);
+    QFETCH(double, pointer);
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QFETCH(QString, copied);
+    QtApplication::instance()->setMetric(Metric(unit));
+    QtApplication::instance()->setShowPixels(true);
+    showRuler(Qt::Orientation(orientation), upward);
+    pointAt(pointer);
+    pressKey(Qt::Key_G);
+    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), qMin(distanceOf(before), distanceOf(after)));
+    QCOMPARE(m_pRuler->readingText(), kDelta + copied);
+    const int nPixels = qRound(after - before);
+    QVERIFY2(valueBoxText().endsWith(QStringLiteral(" | %1 px").arg(nPixels)),
+             qPrintable(valueBoxText()));
+    // The pointer's next move takes the indicator back.
+    pointAt(pointer + 5);
+    QVERIFY(m_pRuler->readingText() != kDelta + copied);
+}
+
+void TestEdgeSnap::gapWithoutEdge_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<double>("pointer");
+    QTest::addColumn<bool>("firstHalf");
+    QTest::addColumn<QString>("notice");
+    for (const Direction &d : kDirections) {
+        const int o = int(d.eOrientation);
+        // The scale of an upward ruler counts against the widget's y.
+        const QString strStart = d.bUpward ? QtEdgeSnap::kNoEdgeAfter : QtEdgeSnap::kNoEdgeBefore;
+        const QString strEnd = d.bUpward ? QtEdgeSnap::kNoEdgeBefore : QtEdgeSnap::kNoEdgeAfter;
+        QTest::addRow("%s, before the first edge", d.pszName)
+            << o << d.bUpward << 50.0 << true << strStart;
+        QTest::addRow("%s, past the last edge", d.pszName)
+            << o << d.bUpward << 250.0 << true << strEnd;
+        QTest::addRow("%s, plain side", d.pszName) << o << d.bUpward << 120.0 << false << strStart;
+    }
+}
+
+// Without an edge on one side the box says so; the marker stays as it was.
+void TestEdgeSnap::gapWithoutEdge()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(double, pointer);
+    QFETCH(bool, firstHalf);
+    QFETCH(QString, notice);
+    showRuler(Qt::Orientation(orientation), upward);
+    pointAt(pointer, firstHalf);
+    pressKey(Qt::Key_G);
+    QCOMPARE(valueBoxText(), notice);
+    QVERIFY(!QtRulerTestAccess::hasMarker(*m_pRuler));
+    pointAt(pointer + 1, firstHalf);
+    QVERIFY(valueBoxText() != notice);
+}
+
+// Where the platform gives no screen content, S and G say so and nothing
+// else happens.
+void TestEdgeSnap::emptyScreen()
+{
+    showRuler(Qt::Horizontal, false);
+    m_pRuler->edgeSnap()->setReader(&emptyStrip);
+    pointAt(120);
+    pressKey(Qt::Key_G);
+    QCOMPARE(valueBoxText(), QtEdgeSnap::kNoScreen);
+    QVERIFY(!QtRulerTestAccess::hasMarker(*m_pRuler));
+    pointAt(121);
+    pressKey(Qt::Key_S);
+    QCOMPARE(valueBoxText(), QtEdgeSnap::kNoScreen);
+    pointAt(100);
+    QVERIFY(!m_pRuler->edgeSnap()->snapped());
+}
+
+// Nothing is read while snapping is off; with it on, pointer moves read
+// the strip once until it grows old or the pointer crosses to the other
+// half; G reads a strip that is fresh no more.
+void TestEdgeSnap::readsOnlyWhenNeeded()
+{
+    showRuler(Qt::Horizontal, false);
+    const QtEdgeSnap *pSnap = m_pRuler->edgeSnap();
+    for (int i = 0; i < 20; ++i)
+        pointAt(50 + i);
+    QCOMPARE(pSnap->reads(), 0);
+    pressKey(Qt::Key_S);
+    const int nAfterSwitch = pSnap->reads();
+    QCOMPARE(nAfterSwitch, 1);
+    for (int i = 0; i < 20; ++i)
+        pointAt(50 + i);
+    QCOMPARE(pSnap->reads(), nAfterSwitch);
+    pointAt(70, false);
+    QCOMPARE(pSnap->reads(), nAfterSwitch + 1);
+    QTest::qWait(QtEdgeSnap::kMaximumAge + 50);
+    pressKey(Qt::Key_G);
+    QCOMPARE(pSnap->reads(), nAfterSwitch + 2);
+}
+
+// A window moved step by step (dragged, or with the arrow keys) is read
+// once, when it has stood still for a moment; with snapping off not at all.
+void TestEdgeSnap::readsOnceAtRestAfterMove()
+{
+    showRuler(Qt::Horizontal, false);
+    const QtEdgeSnap *pSnap = m_pRuler->edgeSnap();
+    for (int i = 0; i < 5; ++i)
+        pressKey(Qt::Key_Right);
+    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    QCOMPARE(pSnap->reads(), 0);
+    pressKey(Qt::Key_S);
+    const int nBefore = pSnap->reads();
+    for (int i = 0; i < 5; ++i)
+        pressKey(Qt::Key_Right);
+    QCOMPARE(pSnap->reads(), nBefore);
+    QTRY_COMPARE(pSnap->reads(), nBefore + 1);
+    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    QCOMPARE(pSnap->reads(), nBefore + 1);
+}
+
+TAVIMET_TEST_MAIN(TestEdgeSnap)
+
+#include "tst_edgesnap.moc"
