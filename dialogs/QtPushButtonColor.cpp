@@ -1,7 +1,6 @@
 #include "dialogs/QtPushButtonColor.h"
 
 #include <QColorDialog>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -13,7 +12,8 @@ constexpr qreal kRadiusPerHeight = 0.25;
 
 } // namespace
 
-QtPushButtonColor::QtPushButtonColor(const QColor &color, QWidget *parent) : QPushButton(parent)
+QtPushButtonColor::QtPushButtonColor(const QColor &color, QWidget *parent)
+    : QtPushButtonPicker(parent)
 {
     setObjectName(QStringLiteral("QtPushButtonColor"));
     m_pColorDialog = new QColorDialog(color, this);
@@ -38,24 +38,23 @@ qreal QtPushButtonColor::swatchRadius(const QRectF &rectSwatch)
     return rectSwatch.height() * kRadiusPerHeight;
 }
 
-void QtPushButtonColor::mousePressEvent(QMouseEvent *event)
+QDialog *QtPushButtonColor::pickerDialog() const
 {
-    QPushButton::mousePressEvent(event);
-    runDialog();
+    return m_pColorDialog;
 }
 
-void QtPushButtonColor::runDialog()
+QVariant QtPushButtonColor::pickerValue() const
 {
-    const QColor cAccepted = m_pColorDialog->currentColor();
-    const int nResult = m_pColorDialog->exec();
-    // The release of the press went to the dialog, so the button would
-    // otherwise stay drawn pressed.
-    setDown(false);
-    if (nResult != QDialog::Accepted) {
-        m_pColorDialog->setCurrentColor(cAccepted);
-        return;
-    }
-    update();
+    return m_pColorDialog->currentColor();
+}
+
+void QtPushButtonColor::setPickerValue(const QVariant &value)
+{
+    m_pColorDialog->setCurrentColor(value.value<QColor>());
+}
+
+void QtPushButtonColor::announce()
+{
     emit colorChanged(m_pColorDialog->currentColor());
 }
 

@@ -2,9 +2,8 @@
 
 #include <QFontDialog>
 #include <QIcon>
-#include <QMouseEvent>
 
-QtPushButtonFont::QtPushButtonFont(const QFont &font, QWidget *parent) : QPushButton(parent)
+QtPushButtonFont::QtPushButtonFont(const QFont &font, QWidget *parent) : QtPushButtonPicker(parent)
 {
     setObjectName(QStringLiteral("QtPushButtonFont"));
     setIcon(QIcon(QStringLiteral(":/icon/font.png")));
@@ -17,23 +16,22 @@ QtPushButtonFont::~QtPushButtonFont()
     delete m_pFontDialog;
 }
 
-void QtPushButtonFont::mousePressEvent(QMouseEvent *event)
+QDialog *QtPushButtonFont::pickerDialog() const
 {
-    QPushButton::mousePressEvent(event);
-    runDialog();
+    return m_pFontDialog;
 }
 
-void QtPushButtonFont::runDialog()
+QVariant QtPushButtonFont::pickerValue() const
 {
-    const QFont fontAccepted = m_pFontDialog->currentFont();
-    const int nResult = m_pFontDialog->exec();
-    // The release of the press went to the dialog, so the button would
-    // otherwise stay drawn pressed.
-    setDown(false);
-    if (nResult != QDialog::Accepted) {
-        m_pFontDialog->setCurrentFont(fontAccepted);
-        return;
-    }
-    update();
+    return m_pFontDialog->currentFont();
+}
+
+void QtPushButtonFont::setPickerValue(const QVariant &value)
+{
+    m_pFontDialog->setCurrentFont(value.value<QFont>());
+}
+
+void QtPushButtonFont::announce()
+{
     emit fontChanged(m_pFontDialog->currentFont());
 }
