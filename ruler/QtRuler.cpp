@@ -159,6 +159,7 @@ void QtRuler::followScreen(const QtScreenMetrics &metrics)
         renderImage();
     }
     update();
+    emit screenMetricsChanged();
 }
 
 // Thickness of one logical inch and the length limit of the screen; the

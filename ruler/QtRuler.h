@@ -58,6 +58,11 @@ public:
     void followScreen(const QtScreenMetrics &metrics);
     QtScreenMetrics screenMetrics() const { return m_metrics; }
 
+signals:
+    // The ruler now measures on another screen, or with another resolution
+    // or size of its screen: what screenMetrics() gives has changed.
+    void screenMetricsChanged();
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
