@@ -7,8 +7,10 @@ std::optional<QPoint> DialogPlacement::beside(const QSize &sizeWindow, const QRe
 {
     const int nWidth = sizeWindow.width();
     const int nHeight = sizeWindow.height();
-    const int nX = centred(rectAvoid.center().x(), nWidth, rectScreen.left(), rectScreen.right());
-    const int nY = centred(rectAvoid.center().y(), nHeight, rectScreen.top(), rectScreen.bottom());
+    const int nX =
+        centred(rectAvoid.left(), rectAvoid.width(), nWidth, rectScreen.left(), rectScreen.right());
+    const int nY = centred(rectAvoid.top(), rectAvoid.height(), nHeight, rectScreen.top(),
+                           rectScreen.bottom());
     const QPoint candidates[] = {
         {nX, rectAvoid.bottom() + 1 + nGap},
         {nX, rectAvoid.top() - nGap - nHeight},
@@ -23,9 +25,9 @@ std::optional<QPoint> DialogPlacement::beside(const QSize &sizeWindow, const QRe
     return std::nullopt;
 }
 
-int DialogPlacement::centred(int nMiddle, int nLength, int nFirst, int nLast)
+int DialogPlacement::centred(int nSpanStart, int nSpan, int nLength, int nFirst, int nLast)
 {
-    const int nStart = nMiddle - nLength / 2;
+    const int nStart = nSpanStart + (nSpan - nLength) / 2;
     const int nLatest = nLast + 1 - nLength;
     if (nLatest < nFirst)
         return nStart;

@@ -19,7 +19,7 @@ public:
                                         const QRect &rectScreen, int nGap);
 
 private:
-    // The start of a span of the given length centred on a middle, moved
-    // inside [nFirst, nLast] where the span fits there.
-    static int centred(int nMiddle, int nLength, int nFirst, int nLast);
+    // The start of a length centred on a span, moved inside [nFirst, nLast]
+    // where it fits there.
+    static int centred(int nSpanStart, int nSpan, int nLength, int nFirst, int nLast);
 };

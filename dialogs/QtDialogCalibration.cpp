@@ -9,8 +9,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,7 +169,8 @@ QWidget *QtDialogCalibration::createLineGroup()
         showLineLength(nLength);
     });
 
-    auto *pRow = new QHBoxLayout();
+    // The object, and below it the typed length where one is asked for.
+    auto *pRows = new QGridLayout();
     auto *pObjectLabel = new QLabel(QStringLiteral("&Object:"), pGroupBox);
     m_pObject = new QComboBox(pGroupBox);
     m_pObject->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -180,12 +181,12 @@ QWidget *QtDialogCalibration::createLineGroup()
     m_pTyped->setObjectName(QStringLiteral("typedLength"));
     m_pTyped->setPlaceholderText(QStringLiteral("length"));
     m_pUseLine = new QPushButton(QStringLiteral("&Use the line"), pGroupBox);
-    pRow->addWidget(pObjectLabel);
-    pRow->addWidget(m_pObject);
-    pRow->addWidget(m_pTyped);
-    pRow->addStretch();
-    pRow->addWidget(m_pUseLine);
-    pLayout->addLayout(pRow);
+    pRows->addWidget(pObjectLabel, 0, 0);
+    pRows->addWidget(m_pObject, 0, 1);
+    pRows->addWidget(m_pTyped, 1, 1);
+    pRows->setColumnStretch(2, 1);
+    pRows->addWidget(m_pUseLine, 0, 3);
+    pLayout->addLayout(pRows);
 
     connect(m_pObject, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QtDialogCalibration::chooseObject);
@@ -196,13 +197,13 @@ QWidget *QtDialogCalibration::createLineGroup()
 QWidget *QtDialogCalibration::createMonitorGroup()
 {
     auto *pGroupBox = new QGroupBox(QStringLiteral("Or take the monitor's own size"), this);
-    auto *pLayout = new QHBoxLayout(pGroupBox);
+    auto *pLayout = new QVBoxLayout(pGroupBox);
     m_pMonitor = wrappedLabel(QString(), pGroupBox);
     m_pMonitor->setObjectName(QStringLiteral("monitor"));
     m_pUseMonitor = new QPushButton(QStringLiteral("Use the &monitor's size"), pGroupBox);
     m_pUseMonitor->setObjectName(QStringLiteral("useMonitor"));
-    pLayout->addWidget(m_pMonitor, 1);
-    pLayout->addWidget(m_pUseMonitor);
+    pLayout->addWidget(m_pMonitor);
+    pLayout->addWidget(m_pUseMonitor, 0, Qt::AlignRight);
     connect(m_pUseMonitor, &QPushButton::clicked, this, &QtDialogCalibration::applyMonitor);
     return pGroupBox;
 }
