@@ -17,6 +17,9 @@ QtPushButtonColor::QtPushButtonColor(const QColor &color, QWidget *parent)
 {
     setObjectName(QStringLiteral("QtPushButtonColor"));
     m_pColorDialog = new QColorDialog(color, this);
+    setPicker(m_pColorDialog, "currentColor");
+    connect(this, &QtPushButtonPicker::picked, this,
+            [this] { emit colorChanged(m_pColorDialog->currentColor()); });
 }
 
 QtPushButtonColor::~QtPushButtonColor()
@@ -36,26 +39,6 @@ QRectF QtPushButtonColor::swatchRect(const QSize &size, int nDpiX, int nDpiY)
 qreal QtPushButtonColor::swatchRadius(const QRectF &rectSwatch)
 {
     return rectSwatch.height() * kRadiusPerHeight;
-}
-
-QDialog *QtPushButtonColor::pickerDialog() const
-{
-    return m_pColorDialog;
-}
-
-QVariant QtPushButtonColor::pickerValue() const
-{
-    return m_pColorDialog->currentColor();
-}
-
-void QtPushButtonColor::setPickerValue(const QVariant &value)
-{
-    m_pColorDialog->setCurrentColor(value.value<QColor>());
-}
-
-void QtPushButtonColor::announce()
-{
-    emit colorChanged(m_pColorDialog->currentColor());
 }
 
 void QtPushButtonColor::paintEvent(QPaintEvent *event)

@@ -26,10 +26,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    QDialog *pickerDialog() const override;
-    QVariant pickerValue() const override;
-    void setPickerValue(const QVariant &value) override;
-    void announce() override;
 
 private:
     void drawSwatch(QPainter &painter) const;

@@ -9,29 +9,12 @@ QtPushButtonFont::QtPushButtonFont(const QFont &font, QWidget *parent) : QtPushB
     setIcon(QIcon(QStringLiteral(":/icon/font.png")));
     m_pFontDialog = new QFontDialog(this);
     m_pFontDialog->setCurrentFont(font);
+    setPicker(m_pFontDialog, "currentFont");
+    connect(this, &QtPushButtonPicker::picked, this,
+            [this] { emit fontChanged(m_pFontDialog->currentFont()); });
 }
 
 QtPushButtonFont::~QtPushButtonFont()
 {
     delete m_pFontDialog;
-}
-
-QDialog *QtPushButtonFont::pickerDialog() const
-{
-    return m_pFontDialog;
-}
-
-QVariant QtPushButtonFont::pickerValue() const
-{
-    return m_pFontDialog->currentFont();
-}
-
-void QtPushButtonFont::setPickerValue(const QVariant &value)
-{
-    m_pFontDialog->setCurrentFont(value.value<QFont>());
-}
-
-void QtPushButtonFont::announce()
-{
-    emit fontChanged(m_pFontDialog->currentFont());
 }

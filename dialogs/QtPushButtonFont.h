@@ -19,12 +19,6 @@ public:
 signals:
     void fontChanged(QFont _cPushButtonFont);
 
-protected:
-    QDialog *pickerDialog() const override;
-    QVariant pickerValue() const override;
-    void setPickerValue(const QVariant &value) override;
-    void announce() override;
-
 private:
     QFontDialog *m_pFontDialog = nullptr;
 };

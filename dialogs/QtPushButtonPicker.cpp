@@ -8,6 +8,12 @@ QtPushButtonPicker::QtPushButtonPicker(QWidget *parent) : QPushButton(parent) {}
 
 QtPushButtonPicker::~QtPushButtonPicker() = default;
 
+void QtPushButtonPicker::setPicker(QDialog *pDialog, const char *pszValueProperty)
+{
+    m_pPicker = pDialog;
+    m_pszValueProperty = pszValueProperty;
+}
+
 void QtPushButtonPicker::mousePressEvent(QMouseEvent *event)
 {
     QPushButton::mousePressEvent(event);
@@ -38,15 +44,15 @@ void QtPushButtonPicker::keyPressEvent(QKeyEvent *event)
 
 void QtPushButtonPicker::runDialog()
 {
-    const QVariant accepted = pickerValue();
-    const int nResult = pickerDialog()->exec();
+    const QVariant accepted = m_pPicker->property(m_pszValueProperty);
+    const int nResult = m_pPicker->exec();
     // The release of the press went to the dialog, so the button would
     // otherwise stay drawn pressed.
     setDown(false);
     if (nResult != QDialog::Accepted) {
-        setPickerValue(accepted);
+        m_pPicker->setProperty(m_pszValueProperty, accepted);
         return;
     }
     update();
-    announce();
+    emit picked();
 }
