@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -52,6 +53,32 @@ const CalibrationObject kObjects[] = {
 QtCalibrationStore *store()
 {
     return QtApplication::instance()->calibration();
+}
+
+// The styles draw a combo box's current item inside the edit field less a
+// pixel at either end.
+constexpr int kComboLabelInset = 1;
+
+// Gives a combo box the width its longest item needs. The box asks for room
+// for that item, but Fusion (the style where the desktop names none) takes
+// more of it for the arrow at high resolutions than it asks for, and cuts
+// the item's end off.
+void fitLongestItem(QComboBox *pComboBox)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(pComboBox);
+    option.rect = QRect(QPoint(0, 0), pComboBox->sizeHint());
+    const int nRoom =
+        pComboBox->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pComboBox)
+            .width() -
+        2 * kComboLabelInset;
+    int nNeeded = 0;
+    for (int nIndex = 0; nIndex < pComboBox->count(); ++nIndex)
+        nNeeded =
+            qMax(nNeeded, pComboBox->fontMetrics().horizontalAdvance(pComboBox->itemText(nIndex)));
+    if (nNeeded > nRoom)
+        pComboBox->setMinimumWidth(option.rect.width() + nNeeded - nRoom);
 }
 
 QLabel *wrappedLabel(const QString &strText, QWidget *pParent)
@@ -176,6 +203,7 @@ QWidget *QtDialogCalibration::createLineGroup()
     m_pObject->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const CalibrationObject &object : kObjects)
         m_pObject->addItem(QString::fromLatin1(object.pszText));
+    fitLongestItem(m_pObject);
     pObjectLabel->setBuddy(m_pObject);
     m_pTyped = new QLineEdit(pGroupBox);
     m_pTyped->setObjectName(QStringLiteral("typedLength"));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -20,9 +21,11 @@ const QString kId = QStringLiteral("view_test");
 // A user's desktop: the calibration view must not grow with it.
 const QSize kWideScreen(1920, 1080);
 
+// The logical resolution the widgets of this run measure with.
 int logicalDpi()
 {
-    return qEnvironmentVariableIntValue("QT_FONT_DPI");
+    const QWidget widget;
+    return widget.logicalDpiX();
 }
 
 // At most room for 10 cm at twice the logical scale, and an inch more for
@@ -32,11 +35,50 @@ int compactWidth(int nDpi)
     return qRound(2 * 100 / 25.4 * nDpi) + nDpi;
 }
 
+// How many columns of the combo box's current text show on screen, and how
+// many the text takes drawn whole in the same font: the box drawn with the
+// text and without it differ where the text shows.
+QPair<int, int> comboTextColumns(QComboBox *pComboBox)
+{
+    const int nIndex = pComboBox->currentIndex();
+    const QString strText = pComboBox->itemText(nIndex);
+    const QImage imageWith = pComboBox->grab().toImage();
+    pComboBox->setItemText(nIndex, QString());
+    const QImage imageWithout = pComboBox->grab().toImage();
+    pComboBox->setItemText(nIndex, strText);
+    int nShown = 0;
+    for (int nX = 0; nX < imageWith.width(); ++nX)
+        for (int nY = 0; nY < imageWith.height(); ++nY)
+            if (imageWith.pixel(nX, nY) != imageWithout.pixel(nX, nY)) {
+                ++nShown;
+                break;
+            }
+
+    const QFontMetrics metrics = pComboBox->fontMetrics();
+    QImage imageWhole(metrics.horizontalAdvance(strText) * 2, metrics.height() * 2,
+                      QImage::Format_RGB32);
+    imageWhole.fill(Qt::white);
+    QPainter painter(&imageWhole);
+    painter.setFont(pComboBox->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.height() / 2, metrics.ascent()), strText);
+    painter.end();
+    int nWhole = 0;
+    for (int nX = 0; nX < imageWhole.width(); ++nX)
+        for (int nY = 0; nY < imageWhole.height(); ++nY)
+            if (imageWhole.pixel(nX, nY) != qRgb(255, 255, 255)) {
+                ++nWhole;
+                break;
+            }
+    return {nShown, nWhole};
+}
+
 } // namespace
 
 // How the calibration view sits on a screen: compact on a wide one, nothing
 // in it cut off, long input that does not widen it, and beside the ruler
-// rather than on it. Run at 96 and at 144 dpi.
+// rather than on it. Run at 96 and at 144 dpi, offscreen and on an X server
+// (where the fonts are drawn as the user sees them).
 class TestCalibrationView : public QObject
 {
     Q_OBJECT
@@ -96,8 +138,15 @@ void TestCalibrationView::verifyNothingCutOff()
         if (pLabel && pLabel->wordWrap()) {
             QVERIFY2(pLabel->height() >= pLabel->heightForWidth(pLabel->width()),
                      qPrintable(strWhat));
-        } else if (qobject_cast<QComboBox *>(pChild) || qobject_cast<QPushButton *>(pChild) ||
-                   pLabel) {
+        } else if (auto *pComboBox = qobject_cast<QComboBox *>(pChild)) {
+            const QPair<int, int> columns = comboTextColumns(pComboBox);
+            // A column of antialiasing either way.
+            QVERIFY2(columns.first >= columns.second - 1,
+                     qPrintable(QStringLiteral("%1: %2 columns of text show, %3 drawn whole")
+                                    .arg(strWhat)
+                                    .arg(columns.first)
+                                    .arg(columns.second)));
+        } else if (qobject_cast<QPushButton *>(pChild) || pLabel) {
             QVERIFY2(pChild->width() >= pChild->sizeHint().width(), qPrintable(strWhat));
         }
     }
