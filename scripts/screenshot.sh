@@ -111,10 +111,13 @@ shot_about() {
     stop_program
 }
 
-# The Windows program under Wine, its context menu open over the ruler.
+# The Windows program under Wine across the card, its context menu open
+# over the ruler.
 shot_windows() {
     local menu ruler_geometry menu_geometry
     start_windows_program
+    xdotool windowmove "$WINDOW" "$RULER_ANYWHERE" "$RULER_Y"
+    xdotool sleep 0.5
     xdotool mousemove --window "$WINDOW" 200 40 click 3
     menu=$(wait_for_window "$WINDOW")
     xdotool sleep 0.5
