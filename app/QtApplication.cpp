@@ -12,7 +12,6 @@ QtApplication::QtApplication(int &argc, char **argv)
     : QApplication(argc, argv),
       m_pSettingsFile(std::make_unique<QtSettingsFile>(applicationDirPath(), applicationName()))
 {
-    m_strIniFile = m_pSettingsFile->path();
     setObjectName(QStringLiteral("QtApplication"));
     m_pCalibration = new QtCalibrationStore(this);
     loadSettings();
@@ -23,9 +22,15 @@ QtApplication::QtApplication(int &argc, char **argv)
             [this](QSessionManager &) { saveSettings(); });
     new QtSignalWatcher(this);
 }
+
 QtApplication::~QtApplication()
 {
     saveSettings();
+}
+
+QString QtApplication::iniFile() const
+{
+    return m_pSettingsFile->path();
 }
 
 QtApplication *QtApplication::instance()
@@ -35,68 +40,91 @@ QtApplication *QtApplication::instance()
 
 void QtApplication::setIndicator(bool bIndicator)
 {
+    if (bIndicator == m_bIndicator)
+        return;
     m_bIndicator = bIndicator;
-    emit orientationChanged(m_eOrientation);
+    emit indicatorChanged(m_bIndicator);
 }
 
+// Announces nothing: the window applies the flag when the settings dialog
+// closes.
 void QtApplication::setStayOnTop(bool bStayOnTop)
 {
+    if (bStayOnTop == m_bStayOnTop)
+        return;
     m_bStayOnTop = bStayOnTop;
 }
 
 void QtApplication::setVerticalUp(bool bVerticalUp)
 {
+    if (bVerticalUp == m_bVerticalUp)
+        return;
     m_bVerticalUp = bVerticalUp;
-    emit orientationChanged(m_eOrientation);
+    emit verticalUpChanged(m_bVerticalUp);
 }
 
-void QtApplication::setMetric(int eMetric)
+void QtApplication::setMetric(Metric eMetric)
 {
+    if (eMetric == m_eMetric)
+        return;
     m_eMetric = eMetric;
     emit metricChanged();
 }
 
 void QtApplication::setBackground1(const QColor &cBackground1)
 {
-    m_cBackground1 = cBackground1;
-    emit changed();
+    setStyle(m_cBackground1, cBackground1);
 }
 
 void QtApplication::setBackground2(const QColor &cBackground2)
 {
-    m_cBackground2 = cBackground2;
-    emit changed();
+    setStyle(m_cBackground2, cBackground2);
 }
 
 void QtApplication::setTextColor(const QColor &cText)
 {
-    m_cText = cText;
-    emit changed();
+    setStyle(m_cText, cText);
 }
 
 void QtApplication::setTextFont(const QFont &fontText)
 {
-    m_fontText = fontText;
-    emit changed();
+    setStyle(m_fontText, fontText);
 }
 
 void QtApplication::setOpacity(qreal rOpacity)
 {
+    if (rOpacity == m_rOpacity)
+        return;
     m_rOpacity = rOpacity;
     emit opacityChanged(m_rOpacity);
 }
 
 void QtApplication::setOrientation(Qt::Orientation eOrientation)
 {
+    if (eOrientation == m_eOrientation)
+        return;
     m_eOrientation = eOrientation;
     emit orientationChanged(m_eOrientation);
 }
 
 void QtApplication::setShowPixels(bool bShowPixels)
 {
-    m_bShowPixels = bShowPixels;
     m_bShowPixelsInUse = m_bShowPixelsInUse || bShowPixels;
+    setStyle(m_bShowPixels, bShowPixels);
+}
+
+template <typename T> void QtApplication::setStyle(T &member, const T &value)
+{
+    if (value == member)
+        return;
+    member = value;
     emit changed();
+}
+
+void QtApplication::resetToDefaults()
+{
+    QtSettingsTable::reset(*this);
+    setOrientation(Qt::Horizontal);
 }
 
 void QtApplication::loadSettings()
@@ -121,7 +149,7 @@ void QtApplication::saveSettings()
         strError);
     if (!bSaved) {
         qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),
-                 qPrintable(QDir::toNativeSeparators(m_strIniFile)), qPrintable(strError));
+                 qPrintable(QDir::toNativeSeparators(iniFile())), qPrintable(strError));
         return;
     }
     // From now on a change is measured against what the file holds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QtSettingsTable.h"
+#include "ruler/Metric.h"
 
 #include <QApplication>
 #include <QColor>
@@ -15,7 +16,11 @@ class QtSettingsFile;
 class QtCalibrationStore;
 
 // The application object: runs the event loop and owns the settings model.
-// Every setter stores its value and emits unconditionally.
+// A setter that receives the value the model already holds does nothing;
+// otherwise it stores the value and announces what changed: the drawing
+// (changed: colours, font, pixel count), the unit, the opacity, the
+// orientation, the indicator or the vertical direction, each by its own
+// signal. The stay-on-top flag is read when the window applies it.
 class QtApplication : public QApplication
 {
     Q_OBJECT
@@ -30,7 +35,7 @@ public:
     bool indicator() const { return m_bIndicator; }
     bool stayOnTop() const { return m_bStayOnTop; }
     bool verticalUp() const { return m_bVerticalUp; }
-    int metric() const { return m_eMetric; }
+    Metric metric() const { return m_eMetric; }
     QColor background1() const { return m_cBackground1; }
     QColor background2() const { return m_cBackground2; }
     QColor textColor() const { return m_cText; }
@@ -44,7 +49,7 @@ public:
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
     void setVerticalUp(bool bVerticalUp);
-    void setMetric(int eMetric);
+    void setMetric(Metric eMetric);
     void setBackground1(const QColor &cBackground1);
     void setBackground2(const QColor &cBackground2);
     void setTextColor(const QColor &cText);
@@ -55,28 +60,35 @@ public:
     // drawing (changed).
     void setShowPixels(bool bShowPixels);
 
+    // Every setting of the table back to its default, the orientation
+    // horizontal; announced as each setter announces its change.
+    void resetToDefaults();
+
     // The calibration factors of the screens, saved with the settings.
     QtCalibrationStore *calibration() const { return m_pCalibration; }
 
     // Path of the settings file this object writes (and reads, once it
     // exists): beside the executable, or in the per-user settings location
     // when that directory cannot be written.
-    QString iniFile() const { return m_strIniFile; }
+    QString iniFile() const;
 
 signals:
     void changed();
     void metricChanged();
     void opacityChanged(qreal _rOpacity);
     void orientationChanged(Qt::Orientation _eOrientation);
+    void indicatorChanged(bool _bIndicator);
+    void verticalUpChanged(bool _bVerticalUp);
 
 private:
+    // Stores a value that the drawing shows and announces it by changed().
+    template <typename T> void setStyle(T &member, const T &value);
     void loadSettings();
     // What this run changed is written; every other key keeps what the file
     // holds now (another running copy may have saved it). A failure is
     // reported in one line on standard error.
     void saveSettings();
 
-    QString m_strIniFile;
     std::unique_ptr<QtSettingsFile> m_pSettingsFile;
     QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
@@ -84,14 +96,14 @@ private:
     bool m_bIndicator = QtSettingsTable::kDefaultIndicator;
     bool m_bStayOnTop = QtSettingsTable::kDefaultStayOnTop;
     bool m_bVerticalUp = QtSettingsTable::kDefaultVerticalUp;
-    int m_eMetric = QtSettingsTable::kDefaultMetric;
+    Metric m_eMetric = QtSettingsTable::kDefaultMetric;
     QColor m_cBackground1;
     QColor m_cBackground2;
     QColor m_cText;
     QFont m_fontText;
     qreal m_rOpacity = QtSettingsTable::kDefaultOpacity;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
-    bool m_bShowPixels = false;
+    bool m_bShowPixels = QtSettingsTable::kDefaultShowPixels;
     // The pixel count's key is written only once it has been switched on
     // (or the file already has it), so that a file stays as it was for
     // everybody else.

@@ -56,9 +56,9 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.textColor()); },
          [](App &app, const QVariant &v) { app.setTextColor(v.value<QColor>()); }},
         {QStringLiteral("m_eMetric"), Kind::Int,
-         [] { return QVariant(QtSettingsTable::kDefaultMetric); },
-         [](const App &app) { return QVariant(app.metric()); },
-         [](App &app, const QVariant &v) { app.setMetric(v.toInt()); }},
+         [] { return QVariant(int(QtSettingsTable::kDefaultMetric)); },
+         [](const App &app) { return QVariant(int(app.metric())); },
+         [](App &app, const QVariant &v) { app.setMetric(Metric(v.toInt())); }},
         {QStringLiteral("m_fontText"), Kind::Font, [] { return QVariant(QFont()); },
          [](const App &app) { return QVariant(app.textFont()); },
          [](App &app, const QVariant &v) { app.setTextFont(v.value<QFont>()); }},
@@ -66,7 +66,8 @@ QVector<QtSettingsTable::Key> makeKeys()
          [] { return QVariant(QtSettingsTable::kDefaultOpacity); },
          [](const App &app) { return QVariant(app.opacity()); },
          [](App &app, const QVariant &v) { app.setOpacity(v.toDouble()); }},
-        {QStringLiteral("m_bShowPixels"), Kind::Bool, [] { return QVariant(false); },
+        {QStringLiteral("m_bShowPixels"), Kind::Bool,
+         [] { return QVariant(QtSettingsTable::kDefaultShowPixels); },
          [](const App &app) { return QVariant(app.showPixels()); },
          [](App &app, const QVariant &v) { app.setShowPixels(v.toBool()); },
          [](const App &app) { return app.showPixelsInUse(); }},
@@ -151,6 +152,14 @@ void QtSettingsTable::load(QtApplication &app, const QSettings &settings)
         const QVariant text = settings.value(key.strName, toText(key, key.fnDefault()));
         key.fnSet(app, fromText(key, text));
     }
+}
+
+// Through the default's text, as load() reads a missing key: the model then
+// holds what a first start holds (a colour as its #rrggbb name, say).
+void QtSettingsTable::reset(QtApplication &app)
+{
+    for (const Key &key : keys())
+        key.fnSet(app, fromText(key, toText(key, key.fnDefault())));
 }
 
 QVariantMap QtSettingsTable::texts(const QtApplication &app)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ruler/Metric.h"
+
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -48,8 +50,9 @@ public:
     static constexpr bool kDefaultIndicator = true;
     static constexpr bool kDefaultStayOnTop = false;
     static constexpr bool kDefaultVerticalUp = false;
-    static constexpr int kDefaultMetric = 1; // Centimeter
+    static constexpr Metric kDefaultMetric = Centimeter;
     static constexpr double kDefaultOpacity = 0.8;
+    static constexpr bool kDefaultShowPixels = false;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();
@@ -66,6 +69,8 @@ public:
     // Sets every key of the model from the settings; a missing key gets its
     // default.
     static void load(QtApplication &app, const QSettings &settings);
+    // Sets every key of the model to its default.
+    static void reset(QtApplication &app);
     // Each key's text as it would be saved from the model as it is now;
     // keys of features not in use are left out.
     static QVariantMap texts(const QtApplication &app);

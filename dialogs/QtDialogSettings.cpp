@@ -5,9 +5,9 @@
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
+#include "ruler/Metric.h"
 #include "ruler/QtCalibration.h"
 #include "ruler/QtRuler.h"
-#include "ruler/QtRulerScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,13 +102,12 @@ QtPushButtonFont *QtDialogSettings::createFontButton(QGroupBox *pGroupBox)
 QComboBox *QtDialogSettings::createMetricComboBox(QGroupBox *pGroupBox)
 {
     auto *pComboBox = new QComboBox(pGroupBox);
-    pComboBox->addItems(
-        {QStringLiteral("100 pixels"), QStringLiteral("Centimeter"), QStringLiteral("Inch")});
+    pComboBox->addItems(MetricNames::names());
     // A unit out of range measures in centimetres, so the box says so; the
     // model keeps its value until the user picks a unit.
-    pComboBox->setCurrentIndex(QtRulerScale::effectiveMetric(QtApplication::instance()->metric()));
+    pComboBox->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
     connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [](int nIndex) { QtApplication::instance()->setMetric(nIndex); });
+            [](int nIndex) { QtApplication::instance()->setMetric(Metric(nIndex)); });
     return pComboBox;
 }
 

@@ -1,15 +1,17 @@
 #include "ruler/QtCalibration.h"
 
+#include "ruler/Metric.h"
+
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kMmPerCm = 10.0;
 constexpr int kDecimals = 1;
-constexpr int kFactorDecimals = 2;
+// The limits of a factor and one out of them, in a message.
+constexpr int kRangeDecimals = 2;
 // A state gives the factor to three decimals; one that rounds to 1 there
 // is the logical resolution's own scale.
 constexpr int kStateDecimals = 3;
@@ -160,6 +162,6 @@ QString QtCalibration::factorError(double rFactor)
     return QStringLiteral("That would make the scale %1 times its logical size; a calibration "
                           "must lie between %2 and %3 times. Check the object's length and "
                           "the line.")
-        .arg(number(rFactor, kFactorDecimals), number(kMinimumFactor, kFactorDecimals),
+        .arg(number(rFactor, kRangeDecimals), number(kMinimumFactor, kRangeDecimals),
              number(kMaximumFactor, 0));
 }

@@ -3,11 +3,11 @@
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
 #include "ruler/Metric.h"
+#include "ruler/QtRulerPlacement.h"
 #include "ruler/QtRulerScale.h"
 
 #include <QImage>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -18,13 +18,9 @@ namespace {
 constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
 constexpr double kAngleUpward = -90.0;
 constexpr double kAngleDownward = 90.0;
-constexpr double kHalf = 0.5;
-// The value box keeps about 1 mm above and below its text and 2 mm beside it.
-constexpr double kBoxMarginDivisor = 25.0;
-constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kBoxLineWidth = 1;
-constexpr int kValuePrecision = 1;
-constexpr double kInchesPerMetre = 100.0 / 2.54;
+constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
 constexpr int kMarkerLineWidth = 1;
 // What the indicator may touch beyond its shapes' rectangles: the line's
 // pixel either side of a fractional position, rounding of the box's corners
@@ -37,44 +33,13 @@ const QPen &indicatorPen()
     return s_pen;
 }
 
-// A reading in one decimal; one that rounds to zero shows no sign, whichever
-// side of the zero it lies on.
-QString valueText(double rValue)
-{
-    QString strValue = QString::number(rValue, 'f', kValuePrecision);
-    if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
-        strValue.remove(0, 1);
-    return strValue;
-}
-
-// The whole pixel count beside a reading.
-QString pixelText(double rDistance)
-{
-    return QStringLiteral("%1 px").arg(qRound(rDistance));
-}
-
-// A number written with the point and minus sign of the C locale, in the
-// user's locale instead, digit for digit.
-QString localized(QString strNumber)
-{
-    const QLocale locale;
-    strNumber.replace(QLatin1Char('.'), locale.decimalPoint());
-    strNumber.replace(QLatin1Char('-'), locale.negativeSign());
-    return strNumber;
-}
-
 } // namespace
 
-QtRuler::QtRuler(QWidget *parent)
-    : QWidget(parent), m_rDpiX(logicalDpiX()), m_rDpiY(logicalDpiY()), m_rTenthMmX(0.0),
-      m_rTenthMmY(0.0), m_pWidget(parent ? parent : this), m_rSpacing(0.0), m_ptDelta(0, 0),
-      m_ptPointer(0, 0), m_eButton(Qt::NoButton)
+QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent : this)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics = QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(),
                                 metricsScreen.id(), metricsScreen.physicalDpiX());
-    setResolution(m_metrics.dpiX(), m_metrics.dpiY());
-    loadCalibration();
 
     setObjectName(QStringLiteral("QtRuler"));
     setAutoFillBackground(false);
@@ -84,61 +49,36 @@ QtRuler::QtRuler(QWidget *parent)
     setCursor(Qt::SizeAllCursor);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The laid-out value text keeps its shaped glyphs from paint to paint.
-    m_layoutValue.setCacheEnabled(true);
+
+    invalidate(Resolution | Painters | Layout);
+    rebuild();
 
     QtApplication *pApp = QtApplication::instance();
     connect(pApp->calibration(), &QtCalibrationStore::factorChanged, this,
             &QtRuler::followCalibration);
-    connect(pApp, &QtApplication::changed, this, [this] {
-        renderImage();
-        update();
-    });
-    setFunctionValue();
-    connect(pApp, &QtApplication::metricChanged, this, [this] {
-        setFunctionValue();
-        setTicks(QtApplication::instance()->orientation());
-        renderImage();
-        update();
-    });
-    newImage();
-    setOrientation(pApp->orientation());
-    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::onOrientationChanged);
+    const auto fnRebuild = [this](unsigned nStale) {
+        return [this, nStale] {
+            invalidate(nStale);
+            rebuild();
+        };
+    };
+    connect(pApp, &QtApplication::changed, this, fnRebuild(Image));
+    connect(pApp, &QtApplication::metricChanged, this, fnRebuild(Scale));
+    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::setOrientation);
+    // The indicator and the vertical direction keep the window's size, which
+    // the user may have set with the grips.
+    connect(pApp, &QtApplication::indicatorChanged, this, fnRebuild(Painters));
+    connect(pApp, &QtApplication::verticalUpChanged, this, fnRebuild(Painters));
 }
 
 QtRuler::~QtRuler() = default;
 
-QtRulerScale QtRuler::scale() const
+// The orientation is the application's; the signal that calls this carries
+// it.
+void QtRuler::setOrientation(Qt::Orientation)
 {
-    return m_bCalibrated ? QtRulerScale(m_rDpiX, m_rDpiY, m_rFactor)
-                         : QtRulerScale(m_rDpiX, m_rDpiY);
-}
-
-void QtRuler::setResolution(int nDpiX, int nDpiY)
-{
-    m_rDpiX = nDpiX;
-    m_rDpiY = nDpiY;
-    const QtRulerScale rulerScale(m_rDpiX, m_rDpiY);
-    m_rTenthMmX = rulerScale.tenthMmX();
-    m_rTenthMmY = rulerScale.tenthMmY();
-}
-
-void QtRuler::loadCalibration()
-{
-    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
-    m_bCalibrated = pStore->contains(m_metrics.id());
-    m_rFactor = pStore->factor(m_metrics.id());
-}
-
-void QtRuler::followCalibration(const QString &strScreenId)
-{
-    if (strScreenId != m_metrics.id())
-        return;
-    loadCalibration();
-    setFunctionValue();
-    setTicks(QtApplication::instance()->orientation());
-    renderImage();
-    update();
+    invalidate(Scale | Painters | Layout);
+    rebuild();
 }
 
 void QtRuler::followScreen(const QtScreenMetrics &metrics)
@@ -146,126 +86,109 @@ void QtRuler::followScreen(const QtScreenMetrics &metrics)
     if (!metrics.isValid())
         return;
     m_metrics = metrics;
-    setResolution(metrics.dpiX(), metrics.dpiY());
-    loadCalibration();
-    const Qt::Orientation eOrientation = QtApplication::instance()->orientation();
-    setTicks(eOrientation);
-    setFunctionValue();
-    // A change of size redraws the image for the new size.
-    const QSize sizeBefore = size();
-    fitWindow(eOrientation);
-    if (size() == sizeBefore) {
-        newImage();
-        renderImage();
-    }
-    update();
+    invalidate(Resolution);
+    rebuild();
     emit screenMetricsChanged();
 }
 
-// Thickness of one logical inch and the length limit of the screen; the
-// length stays as it is where the new limits allow it.
-void QtRuler::fitWindow(Qt::Orientation eOrientation)
+void QtRuler::followCalibration(const QString &strScreenId)
 {
-    const QSize sizeScreen = m_metrics.size();
-    if (eOrientation == Qt::Horizontal) {
-        const int nDpiY = m_metrics.dpiY();
-        m_pWidget->setFixedHeight(nDpiY);
-        m_pWidget->setMaximumWidth(sizeScreen.width());
-        m_pWidget->resize(m_pWidget->width(), nDpiY);
-    } else {
-        const int nDpiX = m_metrics.dpiX();
-        m_pWidget->setMaximumHeight(sizeScreen.height());
-        m_pWidget->setFixedWidth(nDpiX);
-        m_pWidget->resize(nDpiX, m_pWidget->height());
-    }
-}
-
-void QtRuler::setOrientation(Qt::Orientation eOrientation)
-{
-    const QSize sizeScreen = m_metrics.size();
-    if (eOrientation == Qt::Horizontal)
-        layOutHorizontal(sizeScreen);
-    else
-        layOutVertical(sizeScreen);
-    installPainters(eOrientation);
-    m_eLaidOut = eOrientation;
-    setFunctionValue();
-    renderImage();
-}
-
-void QtRuler::onOrientationChanged(Qt::Orientation eOrientation)
-{
-    // The indicator and the vertical direction arrive with the unchanged
-    // orientation: they re-choose the painters and keep the window's size,
-    // which the user may have set with the grips.
-    const QtApplication *pApp = QtApplication::instance();
-    const bool bFlagsChanged =
-        pApp->indicator() != m_bIndicatorShown || pApp->verticalUp() != m_bUpward;
-    if (eOrientation != m_eLaidOut || !bFlagsChanged) {
-        setOrientation(eOrientation);
+    if (strScreenId != m_metrics.id())
         return;
+    invalidate(Calibration);
+    rebuild();
+}
+
+void QtRuler::invalidate(unsigned nStale)
+{
+    m_nStale |= nStale;
+}
+
+// The steps in the order in which each needs the ones before it. Resizing
+// the window may resize the ruler at once; its resize event then only marks
+// the image stale, which the last steps renew.
+void QtRuler::rebuild()
+{
+    if (m_bRebuilding)
+        return;
+    m_bRebuilding = true;
+    if (m_nStale & Resolution) {
+        m_rDpiX = m_metrics.dpiX();
+        m_rDpiY = m_metrics.dpiY();
+        m_reading.setResolution(m_rDpiX, m_rDpiY);
+        invalidate(Calibration | Fit | NewImage);
     }
-    installPainters(eOrientation);
-    renderImage();
+    if (m_nStale & Calibration) {
+        const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+        m_bCalibrated = pStore->contains(m_metrics.id());
+        m_rFactor = pStore->factor(m_metrics.id());
+        invalidate(Scale);
+    }
+    if (m_nStale & Scale)
+        renewScale();
+    if (m_nStale & Painters)
+        installPainters();
+    if (m_nStale & (Layout | Fit))
+        sizeWindow(m_nStale & Layout);
+    if (m_nStale & NewImage || !m_pImage || m_pImage->size() != size())
+        newImage();
+    if (m_nStale & (Scale | Painters | Image | NewImage))
+        renderImage();
+    m_nStale = 0;
+    m_bRebuilding = false;
     update();
 }
 
-void QtRuler::setTicks(Qt::Orientation eOrientation)
+QtRulerScale QtRuler::scale() const
 {
-    const int eMetric = QtApplication::instance()->metric();
+    return m_bCalibrated ? QtRulerScale(m_rDpiX, m_rDpiY, m_rFactor)
+                         : QtRulerScale(m_rDpiX, m_rDpiY);
+}
+
+Qt::Orientation QtRuler::orientation() const
+{
+    return QtApplication::instance()->orientation();
+}
+
+// Tick pattern, spacing and value function for the unit and orientation.
+void QtRuler::renewScale()
+{
+    const Metric eMetric = QtApplication::instance()->metric();
     const QtRulerScale rulerScale = scale();
-    m_vTicks = rulerScale.ticks(eMetric, eOrientation);
-    m_rSpacing = rulerScale.spacing(eMetric, eOrientation);
+    m_scaleDrawing.setTicks(rulerScale.ticks(eMetric, orientation()),
+                            rulerScale.spacing(eMetric, orientation()));
+    m_fnValue = rulerScale.valueFunction(eMetric, orientation());
+    const Metric eEffective = MetricNames::effective(eMetric);
+    m_reading.setUnit({m_fnValue, MetricNames::symbol(eEffective), eEffective == HundredPixels});
 }
 
-void QtRuler::setFunctionValue()
+// Under the upward transformation a point (x, y) of the drawing lands at
+// (y, H - x) of the widget; under the downward one at (W - y, x).
+void QtRuler::installPainters()
 {
-    const QtApplication *pApp = QtApplication::instance();
-    m_fnValue = scale().valueFunction(pApp->metric(), pApp->orientation());
-}
-
-void QtRuler::layOutHorizontal(const QSize &sizeScreen)
-{
-    const int nDpiY = m_metrics.dpiY();
-    m_pWidget->setFixedHeight(nDpiY);
-    m_pWidget->setMaximumWidth(sizeScreen.width());
-    m_pWidget->resize(sizeScreen.width() / 2, nDpiY);
-    setTicks(Qt::Horizontal);
-}
-
-void QtRuler::layOutVertical(const QSize &sizeScreen)
-{
-    const int nDpiX = m_metrics.dpiX();
-    m_pWidget->setMaximumHeight(sizeScreen.height());
-    m_pWidget->setFixedWidth(nDpiX);
-    m_pWidget->resize(nDpiX, sizeScreen.height() / 2);
-    setTicks(Qt::Vertical);
-}
-
-void QtRuler::installPainters(Qt::Orientation eOrientation)
-{
-    const QtApplication *pApp = QtApplication::instance();
-    const bool bUpward = pApp->verticalUp();
+    const Qt::Orientation eOrientation = orientation();
+    const bool bUpward = QtApplication::instance()->verticalUp();
     if (eOrientation == Qt::Horizontal) {
-        m_fnIndicatorPlace = [this] { return placeHorizontal(); };
-        m_fnScale = [this](QPainter *pPainter) { paintScaleHorizontal(pPainter); };
-        m_fnDistance = [this](const QPointF &pt) {
-            return pt.x() - scale().margin(Qt::Horizontal);
+        m_fnFrame = [this] {
+            return Frame{QTransform(), scale().margin(Qt::Horizontal), double(height()),
+                         double(width())};
         };
+        m_fnAlong = [](const QPointF &pt) { return pt.x(); };
     } else if (bUpward) {
-        m_fnIndicatorPlace = [this] { return placeUpward(); };
-        m_fnScale = [this](QPainter *pPainter) { paintScaleUpward(pPainter); };
-        m_fnDistance = [this](const QPointF &pt) {
-            return height() - pt.y() - scale().margin(Qt::Vertical);
+        m_fnFrame = [this] {
+            return Frame{QTransform().translate(0, height()).rotate(kAngleUpward),
+                         scale().margin(Qt::Vertical), double(width()), double(height())};
         };
+        m_fnAlong = [this](const QPointF &pt) { return height() - pt.y(); };
     } else {
-        m_fnIndicatorPlace = [this] { return placeDownward(); };
-        m_fnScale = [this](QPainter *pPainter) { paintScaleDownward(pPainter); };
-        m_fnDistance = [this](const QPointF &pt) { return pt.y() - scale().margin(Qt::Vertical); };
+        m_fnFrame = [this] {
+            return Frame{QTransform().translate(width(), 0).rotate(kAngleDownward),
+                         scale().margin(Qt::Vertical), double(width()), double(height())};
+        };
+        m_fnAlong = [](const QPointF &pt) { return pt.y(); };
     }
-    m_bIndicatorShown = pApp->indicator();
-    m_bUpward = bUpward;
-    if (m_bIndicatorShown) {
+    m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
+    if (QtApplication::instance()->indicator()) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
         m_fnIndicatorRect = [this] { return indicatorRect(); };
     } else {
@@ -274,86 +197,103 @@ void QtRuler::installPainters(Qt::Orientation eOrientation)
     }
 }
 
-// Under the upward transformation a point (x, y) of the drawing lands at
-// (y, H - x) of the widget; under the downward one at (W - y, x).
-QTransform QtRuler::upward() const
+// Thickness of one logical inch and the length limit of the screen; the
+// length is half the screen's by default, or stays as it is where the
+// limits allow it.
+void QtRuler::sizeWindow(bool bDefaultLength)
 {
-    return QTransform().translate(0, height()).rotate(kAngleUpward);
+    const bool bHorizontal = orientation() == Qt::Horizontal;
+    const QSize sizeScreen = m_metrics.size();
+    const int nThickness = bHorizontal ? m_metrics.dpiY() : m_metrics.dpiX();
+    const int nLimit = bHorizontal ? sizeScreen.width() : sizeScreen.height();
+    const QSize sizeNow = m_pWidget->size();
+    const int nLength =
+        bDefaultLength ? nLimit / 2 : (bHorizontal ? sizeNow.width() : sizeNow.height());
+    if (bHorizontal) {
+        m_pWidget->setFixedHeight(nThickness);
+        m_pWidget->setMaximumWidth(nLimit);
+        m_pWidget->resize(nLength, nThickness);
+    } else {
+        m_pWidget->setMaximumHeight(nLimit);
+        m_pWidget->setFixedWidth(nThickness);
+        m_pWidget->resize(nThickness, nLength);
+    }
 }
 
-QTransform QtRuler::downward() const
+void QtRuler::moveWindowBy(const QPoint &ptDelta)
 {
-    return QTransform().translate(width(), 0).rotate(kAngleDownward);
+    const QScreen *pScreen = m_pWidget->screen();
+    if (!pScreen)
+        return;
+    const QSize sizeInch(m_metrics.dpiX(), m_metrics.dpiY());
+    m_pWidget->move(QtRulerPlacement::moved(m_pWidget->frameGeometry(), ptDelta,
+                                            pScreen->geometry(), sizeInch));
 }
 
-void QtRuler::paintScaleHorizontal(QPainter *pPainter)
+void QtRuler::lengthenWindowBy(int nDelta)
 {
-    const double rMarginX = scale().margin(Qt::Horizontal);
-    drawScale(pPainter, rMarginX, width() - rMarginX, height());
+    m_pWidget->resize(QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta));
 }
 
-void QtRuler::paintScaleUpward(QPainter *pPainter)
+void QtRuler::paintScale(QPainter *pPainter)
 {
-    const double rMarginY = scale().margin(Qt::Vertical);
+    const Frame frame = m_fnFrame();
     pPainter->save();
-    pPainter->setTransform(upward(), true);
-    drawScale(pPainter, rMarginY, height() - rMarginY, width());
+    pPainter->setTransform(frame.transform, true);
+    m_scaleDrawing.draw(pPainter, frame.rStart, frame.rLength - frame.rStart, frame.rThickness);
     pPainter->restore();
 }
 
-void QtRuler::paintScaleDownward(QPainter *pPainter)
+double QtRuler::pointerDistance() const
 {
-    const double rMarginY = scale().margin(Qt::Vertical);
-    pPainter->save();
-    pPainter->setTransform(downward(), true);
-    drawScale(pPainter, rMarginY, height() - rMarginY, width());
-    pPainter->restore();
+    return m_fnAlong(m_ptPointer) - m_fnFrame().rStart;
 }
 
-QtRuler::IndicatorPlace QtRuler::placeHorizontal() const
-{
-    return {QTransform(), scale().margin(Qt::Horizontal), m_ptPointer.x(),
-            static_cast<double>(height()), static_cast<double>(width())};
-}
-
-QtRuler::IndicatorPlace QtRuler::placeUpward() const
-{
-    return {upward(), scale().margin(Qt::Vertical), height() - m_ptPointer.y(),
-            static_cast<double>(width()), static_cast<double>(height())};
-}
-
-QtRuler::IndicatorPlace QtRuler::placeDownward() const
-{
-    return {downward(), scale().margin(Qt::Vertical), m_ptPointer.y(), static_cast<double>(width()),
-            static_cast<double>(height())};
-}
-
+// Whatever this draws must lie inside indicatorRect, which tells a pointer
+// movement what to repaint.
 void QtRuler::paintIndicator(QPainter *pPainter)
 {
-    const IndicatorPlace place = m_fnIndicatorPlace();
+    const Frame frame = m_fnFrame();
     pPainter->save();
-    pPainter->setTransform(place.transform, true);
-    drawIndicator(pPainter, place.rStart, place.rPosition, place.rThickness, place.rLength);
+    pPainter->setTransform(frame.transform, true);
+    drawIndicatorLine(pPainter, m_fnAlong(m_ptPointer), frame.rThickness);
+    pPainter->setFont(m_fontLabel);
+    const QRectF rectBox = valueBox(frame);
+    drawValueBox(pPainter, rectBox);
+    m_reading.drawText(pPainter, rectBox);
     pPainter->restore();
 }
 
-QRect QtRuler::indicatorRect()
+// The marker stands still while the pointer moves; setting or clearing it
+// repaints the whole ruler.
+void QtRuler::paintMarker(QPainter *pPainter)
 {
-    const IndicatorPlace place = m_fnIndicatorPlace();
-    return place.transform.mapRect(indicatorBounds(place)).toAlignedRect();
+    if (!m_reading.hasMarker())
+        return;
+    const Frame frame = m_fnFrame();
+    pPainter->save();
+    pPainter->setTransform(frame.transform, true);
+    drawMarkerLine(pPainter, frame.rStart + m_reading.marker(), frame.rThickness);
+    pPainter->restore();
 }
 
-// Everything drawIndicator draws where the pointer stands lies in here, in
-// the drawing's coordinates: the line across the ruler, the value box and
-// the text in it. The marker line is not: it stands still while the pointer
-// moves, and setting or clearing it repaints the whole ruler.
-QRectF QtRuler::indicatorBounds(const IndicatorPlace &place)
+// Everything paintIndicator draws, in the widget's coordinates: the line
+// across the ruler, the value box and the text in it.
+QRect QtRuler::indicatorRect()
 {
-    const QRectF rectLine(place.rPosition, 0, 0, place.rThickness);
-    const QRectF rectBox = valueBox(place.rStart, place.rPosition, place.rThickness, place.rLength);
-    const QRectF rectText = m_rectValueInk.translated(valueTextOrigin(rectBox));
-    return (rectLine | rectBox | rectText)
-        .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
+    const Frame frame = m_fnFrame();
+    const QRectF rectLine(m_fnAlong(m_ptPointer), 0, 0, frame.rThickness);
+    const QRectF rectBox = valueBox(frame);
+    const QRectF rectBounds =
+        (rectLine | rectBox | m_reading.inkRect(rectBox))
+            .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
+    return frame.transform.mapRect(rectBounds).toAlignedRect();
+}
+
+QRectF QtRuler::valueBox(const Frame &frame)
+{
+    const double rAlong = m_fnAlong(m_ptPointer);
+    return m_reading.box(rAlong, rAlong - frame.rStart, frame.rThickness, frame.rLength);
 }
 
 void QtRuler::renderImage()
@@ -372,12 +312,11 @@ void QtRuler::updateTextAndBackground()
     const QtApplication *pApp = QtApplication::instance();
     m_fontLabel = pApp->textFont();
     m_fontLabel.setStyleStrategy(QFont::PreferAntialias);
-    m_fontMetrics = QFontMetrics(m_fontLabel);
     // The value text is laid out in the font the paint's painter uses, the
     // label font resolved for the widget.
-    m_layoutValue.setFont(QFont(m_fontLabel, this));
-    // A value text is never empty: the next one is measured and laid out afresh.
-    m_strValue.clear();
+    m_reading.setFont(m_fontLabel, QFont(m_fontLabel, this));
+    m_reading.setShowPixels(pApp->showPixels());
+    m_scaleDrawing.setStyle(pApp->textColor(), m_fontLabel, scale().labelFor(pApp->metric()));
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());
@@ -385,70 +324,12 @@ void QtRuler::updateTextAndBackground()
     m_brushGradient = QBrush(gradient);
 }
 
-void QtRuler::drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness)
-{
-    pPainter->setPen(QtApplication::instance()->textColor());
-    pPainter->setFont(m_fontLabel);
-    const int nSize = m_vTicks.size();
-    int nNumber = 0;
-    int nTick = 0;
-    for (double rX = rStart; rEnd > rX; rX += m_rSpacing, ++nTick) {
-        const double rLength = m_vTicks.at(nTick % nSize);
-        drawTicks(pPainter, rX, rLength, rThickness);
-        if (nTick % nSize == 0)
-            drawNumbers(pPainter, rX, rLength, rThickness, nNumber++);
-    }
-    drawLabel(pPainter, rStart, rThickness);
-}
-
-void QtRuler::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)
-{
-    pPainter->drawLine(QLineF(rX, 0, rX, rLength));
-    pPainter->drawLine(QLineF(rX, rThickness - rLength, rX, rThickness));
-}
-
-void QtRuler::drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
-                          int nNumber)
-{
-    const QString strNumber = QString::number(nNumber);
-    pPainter->drawText(QRectF(rX, rLength, 0, 0),
-                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, strNumber);
-    pPainter->drawText(QRectF(rX, rThickness - rLength, 0, 0),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, strNumber);
-}
-
-void QtRuler::drawLabel(QPainter *pPainter, double rStart, double rThickness)
-{
-    QFont fontBold = m_fontLabel;
-    fontBold.setWeight(QFont::Bold);
-    pPainter->setFont(fontBold);
-    pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                       scale().labelFor(QtApplication::instance()->metric()));
-}
-
-// Whatever this draws where the pointer stands must lie inside
-// indicatorBounds, which tells a pointer movement what to repaint.
-void QtRuler::drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
-                            double rLength)
-{
-    if (m_bMarker)
-        drawMarkerLine(pPainter, rStart + m_rMarker, rThickness);
-    drawIndicatorLine(pPainter, rPosition, rThickness);
-    pPainter->setFont(m_fontLabel);
-    const QRectF rectBox = valueBox(rStart, rPosition, rThickness, rLength);
-    drawValueBox(pPainter, rectBox);
-    drawValueText(pPainter, rectBox);
-}
-
 // Dashed in the scale's colour, so that it stands apart from the inverting
 // indicator line.
 void QtRuler::drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness)
 {
-    pPainter->save();
     pPainter->setPen(QPen(QtApplication::instance()->textColor(), kMarkerLineWidth, Qt::DashLine));
     pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
-    pPainter->restore();
 }
 
 void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
@@ -465,96 +346,21 @@ void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
     qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
 }
 
-// Centred in the box as Qt::AlignCenter centres one line: by its advance
-// across and by its ascent plus descent up and down.
-void QtRuler::drawValueText(QPainter *pPainter, const QRectF &rectBox)
-{
-    m_layoutValue.draw(pPainter, valueTextOrigin(rectBox));
-}
-
-QPointF QtRuler::valueTextOrigin(const QRectF &rectBox) const
-{
-    const QTextLine line = m_layoutValue.lineAt(0);
-    const double rHeight = line.ascent() + line.descent();
-    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
-                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
-}
-
-void QtRuler::setValueText(const QString &strValue)
-{
-    if (strValue == m_strValue)
-        return;
-    m_strValue = strValue;
-    m_rectValue = m_fontMetrics.boundingRect(strValue);
-    m_layoutValue.setText(strValue);
-    m_layoutValue.beginLayout();
-    m_layoutValue.createLine();
-    m_layoutValue.endLayout();
-    // Glyphs may reach beyond the line's advance and height: their bounding
-    // rectangle stands on the line's baseline.
-    const QTextLine line = m_layoutValue.lineAt(0);
-    m_rectValueInk = line.naturalTextRect() | QRectF(m_rectValue).translated(0, line.ascent());
-}
-
-// The box for the reading at a position, whose text it lays out first.
-// Centred on the line and across the ruler. The longer box with the pixel
-// count is kept inside the ruler at both ends, while the line stays under
-// the pointer.
-QRectF QtRuler::valueBox(double rStart, double rPosition, double rThickness, double rLength)
-{
-    setValueText(indicatorText(rPosition - rStart - markerOffset()));
-    const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
-    const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
-    const double rWidth = m_rectValue.width() + 2 * nMarginX;
-    const double rHeight = m_rectValue.height() + 2 * nMarginY;
-    double rLeft = rPosition - rWidth * kHalf;
-    if (QtApplication::instance()->showPixels())
-        rLeft = qMax(0.0, qMin(rLeft, rLength - rWidth));
-    return QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
-}
-
-// What the value box reads for a distance along the scale: the value in the
-// unit, and the pixel count beside it when the user asked for it.
-QString QtRuler::indicatorText(double rDistance) const
-{
-    QString strText = valueText(m_fnValue(rDistance));
-    if (QtApplication::instance()->showPixels())
-        strText += QStringLiteral(" | ") + pixelText(rDistance);
-    return strText;
-}
-
-double QtRuler::markerOffset() const
-{
-    return m_bMarker ? m_rMarker : 0.0;
-}
-
 void QtRuler::toggleMarker()
 {
-    const double rDistance = m_fnDistance(m_ptPointer);
-    if (m_bMarker && m_rMarker == rDistance) {
-        clearMarker();
-        return;
-    }
-    m_bMarker = true;
-    m_rMarker = rDistance;
+    m_reading.toggleMarker(pointerDistance());
     update();
 }
 
 void QtRuler::clearMarker()
 {
-    m_bMarker = false;
-    m_rMarker = 0.0;
+    m_reading.clearMarker();
     update();
 }
 
 QString QtRuler::readingText() const
 {
-    const double rDistance = m_fnDistance(m_ptPointer) - markerOffset();
-    const int eMetric = QtRulerScale::effectiveMetric(QtApplication::instance()->metric());
-    if (eMetric == HundredPixels)
-        return localized(pixelText(rDistance));
-    return localized(valueText(m_fnValue(rDistance))) + QLatin1Char(' ') +
-           QtRulerScale::symbol(eMetric);
+    return m_reading.copiedText(pointerDistance());
 }
 
 void QtRuler::mousePressEvent(QMouseEvent *pEvent)
@@ -587,14 +393,16 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
 }
 
-// Copies the cached image where the widget needs painting, draws the
-// indicator over it (clipped to the same places) and remembers where that is.
+// Copies the cached image where the widget needs painting, draws the marker
+// and the indicator over it (clipped to the same places) and remembers where
+// the indicator is.
 void QtRuler::paintEvent(QPaintEvent *pEvent)
 {
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
         painter.drawImage(rect, *m_pImage, rect);
+    paintMarker(&painter);
     m_fnIndicator(&painter);
     m_rectIndicator = m_fnIndicatorRect();
 }
@@ -602,8 +410,8 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
 void QtRuler::resizeEvent(QResizeEvent *pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    newImage();
-    renderImage();
+    invalidate(NewImage);
+    rebuild();
 }
 
 // The numbers are drawn at the ruler's resolution, whichever screen is the

@@ -2,13 +2,12 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QFontMetrics>
 #include <QPointF>
-#include <QTextLayout>
 #include <QTransform>
-#include <QVector>
 #include <QWidget>
 
+#include "ruler/QtRulerReading.h"
+#include "ruler/QtScaleDrawing.h"
 #include "ruler/QtScreenMetrics.h"
 
 #include <functional>
@@ -22,7 +21,11 @@ class QtRulerScale;
 // once into a cached image, and an indicator that follows the pointer and
 // shows its distance from the zero, or from a marker the user has set.
 // Dragging it with the left button moves the window that holds it; it also
-// sizes that window for its orientation.
+// sizes that window for its orientation, and places it for the arrow keys.
+//
+// Whatever changes (a setting, the screen, the calibration, the size) says
+// what it makes stale through invalidate(); rebuild() then brings those
+// parts up to date, always in the same order.
 class QtRuler : public QWidget
 {
     Q_OBJECT
@@ -33,22 +36,18 @@ public:
     explicit QtRuler(QWidget *parent);
     ~QtRuler() override;
 
-    // Lays the ruler and its window out for an orientation and installs the
-    // painters for it, the indicator setting and the vertical direction.
+    // Lays the ruler and its window out afresh for an orientation: scale,
+    // painters, the window's default size and the image.
     void setOrientation(Qt::Orientation eOrientation);
-    // Tick pattern and spacing for an orientation and the current unit.
-    void setTicks(Qt::Orientation eOrientation);
-    // Value function for the current unit and orientation.
-    void setFunctionValue();
 
     // Sets the marker at the pointer's place on the scale, or clears it when
     // it is already there. The marker keeps its distance from the zero
     // through changes of unit, orientation and direction; while it is set
-    // the reading is the pointer's distance from it.
+    // the reading is the pointer's distance from it, marked as such.
     void toggleMarker();
     void clearMarker();
     // The reading as the value box shows it, with its unit and the user's
-    // decimal separator ("7.5 cm", "2.9 in"); in hundreds of pixels the
+    // decimal separator ("7.5 cm", "Δ 2.9 in"); in hundreds of pixels the
     // whole pixel count ("283 px").
     QString readingText() const;
     // Takes the resolution and size of the screen the window is now on, and
@@ -57,6 +56,11 @@ public:
     // is redrawn.
     void followScreen(const QtScreenMetrics &metrics);
     QtScreenMetrics screenMetrics() const { return m_metrics; }
+
+    // The arrow keys: the window moved by a step, keeping one logical inch
+    // of it on its screen, or lengthened along the ruler within its limits.
+    void moveWindowBy(const QPoint &ptDelta);
+    void lengthenWindowBy(int nDelta);
 
 signals:
     // The ruler now measures on another screen, or with another resolution
@@ -75,110 +79,93 @@ private:
     friend class QtRulerTestAccess;
 
     using Painter = std::function<void(QPainter *)>;
-    using Distance = std::function<double(const QPointF &)>;
 
-    // Where the indicator stands: the drawing's coordinates (along the scale
-    // and across it) in the widget's, and the arguments of drawIndicator.
-    struct IndicatorPlace
+    // What a change makes stale; rebuild() renews these, in this order.
+    enum Stale : unsigned
+    {
+        Resolution = 1U << 0,  // the screen's resolution and size
+        Calibration = 1U << 1, // the screen's calibration factor
+        Scale = 1U << 2,       // ticks, spacing and what a distance reads
+        Painters = 1U << 3,    // orientation, direction, indicator
+        Layout = 1U << 4,      // the window's limits and default size
+        Fit = 1U << 5,         // the window's limits, its length kept
+        Image = 1U << 6,       // the cached image's pixels
+        NewImage = 1U << 7     // the cached image's size and resolution
+    };
+
+    // How the drawing lies in the widget: its coordinates along the scale
+    // and across it, where the scale starts, and the ruler's thickness and
+    // length.
+    struct Frame
     {
         QTransform transform;
         double rStart = 0.0;
-        double rPosition = 0.0;
         double rThickness = 0.0;
         double rLength = 0.0;
     };
-    using Place = std::function<IndicatorPlace()>;
+    using FrameOf = std::function<Frame()>;
+
+    void invalidate(unsigned nStale);
+    void rebuild();
+    void renewScale();
+    void installPainters();
+    void sizeWindow(bool bDefaultLength);
+    void newImage();
+    void renderImage();
 
     QtRulerScale scale() const;
-    void onOrientationChanged(Qt::Orientation eOrientation);
-    void layOutHorizontal(const QSize &sizeScreen);
-    void layOutVertical(const QSize &sizeScreen);
-    void fitWindow(Qt::Orientation eOrientation);
-    void setResolution(int nDpiX, int nDpiY);
-    void loadCalibration();
+    Qt::Orientation orientation() const;
     void followCalibration(const QString &strScreenId);
-    void newImage();
-    void installPainters(Qt::Orientation eOrientation);
 
-    void paintScaleHorizontal(QPainter *pPainter);
-    void paintScaleUpward(QPainter *pPainter);
-    void paintScaleDownward(QPainter *pPainter);
-    IndicatorPlace placeHorizontal() const;
-    IndicatorPlace placeUpward() const;
-    IndicatorPlace placeDownward() const;
+    void paintScale(QPainter *pPainter);
     void paintIndicator(QPainter *pPainter);
-    QTransform upward() const;
-    QTransform downward() const;
+    void paintMarker(QPainter *pPainter);
+    // The pointer's distance from the zero along the scale.
+    double pointerDistance() const;
 
     // The widget's pixels that the indicator touches where it stands now;
     // empty while it is switched off.
     QRect indicatorRect();
-    QRectF indicatorBounds(const IndicatorPlace &place);
 
-    void renderImage();
     void updateTextAndBackground();
-    void drawScale(QPainter *pPainter, double rStart, double rEnd, double rThickness);
-    void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
-    void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness, int nNumber);
-    void drawLabel(QPainter *pPainter, double rStart, double rThickness);
-    void drawIndicator(QPainter *pPainter, double rStart, double rPosition, double rThickness,
-                       double rLength);
     void drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
     void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
-    void drawValueText(QPainter *pPainter, const QRectF &rectBox);
-    QPointF valueTextOrigin(const QRectF &rectBox) const;
-    void setValueText(const QString &strValue);
-    QRectF valueBox(double rStart, double rPosition, double rThickness, double rLength);
-    QString indicatorText(double rDistance) const;
-    double markerOffset() const;
+    QRectF valueBox(const Frame &frame);
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
-    double m_rTenthMmX = 0.0;
-    double m_rTenthMmY = 0.0;
     QWidget *m_pWidget = nullptr;
-    double m_rSpacing = 0.0;
     QPoint m_ptDelta;
     QPointF m_ptPointer;
     std::unique_ptr<QImage> m_pImage;
     Qt::MouseButton m_eButton = Qt::NoButton;
-    QVector<double> m_vTicks;
+    // Ticks, spacing, numbers and label of the scale in the cached image.
+    QtScaleDrawing m_scaleDrawing;
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
-    // The indicator's place for the orientation and direction, and the
-    // pixels it touches (none while it is switched off).
-    Place m_fnIndicatorPlace;
+    // The drawing's frame for the orientation and direction, the pointer's
+    // place along it, and the pixels the indicator touches (none while it
+    // is switched off).
+    FrameOf m_fnFrame;
+    std::function<double(const QPointF &)> m_fnAlong;
     std::function<QRect()> m_fnIndicatorRect;
     // The indicator's pixels on screen since the last paint: a pointer
     // movement repaints these and the new ones, nothing else.
     QRect m_rectIndicator;
-    // A point's distance from the zero along the scale, in pixels.
-    Distance m_fnDistance;
-    // Whether a marker is set, and its distance from the zero along the
-    // scale in pixels.
-    bool m_bMarker = false;
-    double m_rMarker = 0.0;
+    // The value box's text and place, the marker and the copied reading.
+    QtRulerReading m_reading;
     // The screen the ruler measures on and its calibration factor, if any.
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
     bool m_bCalibrated = false;
-    // What the window is laid out for and the painters were chosen for.
-    Qt::Orientation m_eLaidOut = Qt::Horizontal;
-    bool m_bIndicatorShown = true;
-    bool m_bUpward = false;
+    // What rebuild() has yet to renew, and whether it is running.
+    unsigned m_nStale = 0;
+    bool m_bRebuilding = false;
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.
     QFont m_fontLabel;
-    QFontMetrics m_fontMetrics{m_fontLabel};
     QBrush m_brushGradient;
-    // The last value text with its bounding rectangle and its laid-out line:
-    // most pointer movements leave the text as it was.
-    QString m_strValue;
-    QRect m_rectValue;
-    QTextLayout m_layoutValue;
-    // Where the laid-out text draws, from the layout's origin.
-    QRectF m_rectValueInk;
 };

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double kTenthMmPerInch = 254.0;
 constexpr double kMarginTenthMm = 40.0;
 constexpr double kMillimetreTenthMm = 10.0;
 constexpr double kSixteenth = 0.0625;
@@ -16,9 +15,6 @@ const QString kCalibratedMark = QStringLiteral("*");
 const QVector<double> kTenTicks = {50, 20, 20, 20, 20, 30, 20, 20, 20, 20};
 const QVector<double> kSixteenTicks = {50, 20, 30, 20, 30, 20, 30, 20,
                                        40, 20, 30, 20, 30, 20, 30, 20};
-
-// Unit symbols in the order of the units.
-const QStringList kSymbols = {QStringLiteral("px"), QStringLiteral("cm"), QStringLiteral("in")};
 
 } // namespace
 
@@ -49,9 +45,9 @@ double QtRulerScale::margin(Qt::Orientation eOrientation) const
     return kMarginTenthMm * along(eOrientation);
 }
 
-double QtRulerScale::spacing(int eMetric, Qt::Orientation eOrientation) const
+double QtRulerScale::spacing(Metric eMetric, Qt::Orientation eOrientation) const
 {
-    switch (effectiveMetric(eMetric)) {
+    switch (MetricNames::effective(eMetric)) {
     case HundredPixels:
         return kHundredPixelsSpacing;
     case Inch:
@@ -61,19 +57,19 @@ double QtRulerScale::spacing(int eMetric, Qt::Orientation eOrientation) const
     }
 }
 
-QVector<double> QtRulerScale::ticks(int eMetric, Qt::Orientation eOrientation) const
+QVector<double> QtRulerScale::ticks(Metric eMetric, Qt::Orientation eOrientation) const
 {
-    QVector<double> vTicks = effectiveMetric(eMetric) == Inch ? kSixteenTicks : kTenTicks;
+    QVector<double> vTicks = MetricNames::effective(eMetric) == Inch ? kSixteenTicks : kTenTicks;
     const double rAcross = across(eOrientation);
     for (double &rTick : vTicks)
         rTick *= rAcross;
     return vTicks;
 }
 
-std::function<double(double)> QtRulerScale::valueFunction(int eMetric,
+std::function<double(double)> QtRulerScale::valueFunction(Metric eMetric,
                                                           Qt::Orientation eOrientation) const
 {
-    switch (effectiveMetric(eMetric)) {
+    switch (MetricNames::effective(eMetric)) {
     case HundredPixels:
         return [](double rDistance) { return kPerHundred * rDistance; };
     case Inch: {
@@ -87,25 +83,10 @@ std::function<double(double)> QtRulerScale::valueFunction(int eMetric,
     }
 }
 
-int QtRulerScale::effectiveMetric(int eMetric)
+QString QtRulerScale::labelFor(Metric eMetric) const
 {
-    return eMetric >= HundredPixels && eMetric <= Inch ? eMetric : Centimeter;
-}
-
-QString QtRulerScale::label(int eMetric)
-{
-    return g_listMetric.at(effectiveMetric(eMetric));
-}
-
-QString QtRulerScale::labelFor(int eMetric) const
-{
-    const QString strLabel = label(eMetric);
-    if (!m_bCalibrated || effectiveMetric(eMetric) == HundredPixels)
+    const QString strLabel = MetricNames::label(eMetric);
+    if (!m_bCalibrated || MetricNames::effective(eMetric) == HundredPixels)
         return strLabel;
     return strLabel + kCalibratedMark;
-}
-
-QString QtRulerScale::symbol(int eMetric)
-{
-    return kSymbols.at(effectiveMetric(eMetric));
 }

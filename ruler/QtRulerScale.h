@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ruler/Metric.h"
+
 #include <QString>
 #include <QVector>
 #include <Qt>
@@ -20,11 +22,6 @@ public:
     QtRulerScale(double rDpiX, double rDpiY);
     QtRulerScale(double rDpiX, double rDpiY, double rFactor);
 
-    double tenthMmX() const { return m_rTenthMmX; }
-    double tenthMmY() const { return m_rTenthMmY; }
-    double factor() const { return m_rFactor; }
-    bool isCalibrated() const { return m_bCalibrated; }
-
     // Pixels per tenth of a millimetre along the scale and across it; every
     // orientation but the horizontal counts as vertical.
     double along(Qt::Orientation eOrientation) const;
@@ -33,20 +30,14 @@ public:
     // Distance of the zero from the starting edge (4 mm); the far end keeps
     // the same margin free of ticks.
     double margin(Qt::Orientation eOrientation) const;
-    double spacing(int eMetric, Qt::Orientation eOrientation) const;
+    double spacing(Metric eMetric, Qt::Orientation eOrientation) const;
     // The cyclic pattern of tick lengths; its first entry is the numbered tick.
-    QVector<double> ticks(int eMetric, Qt::Orientation eOrientation) const;
+    QVector<double> ticks(Metric eMetric, Qt::Orientation eOrientation) const;
     // Converts a distance in pixels from the zero into a value in the unit.
-    std::function<double(double)> valueFunction(int eMetric, Qt::Orientation eOrientation) const;
+    std::function<double(double)> valueFunction(Metric eMetric, Qt::Orientation eOrientation) const;
 
-    // The unit drawn and measured for a stored value: anything outside the
-    // known units counts as centimetres.
-    static int effectiveMetric(int eMetric);
-    static QString label(int eMetric);
     // The label of the unit, marked when a calibration stretches it.
-    QString labelFor(int eMetric) const;
-    // The unit's short symbol written after a copied reading: "px", "cm", "in".
-    static QString symbol(int eMetric);
+    QString labelFor(Metric eMetric) const;
 
 private:
     double m_rDpiX = 0.0;

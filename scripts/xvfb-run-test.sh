@@ -19,6 +19,12 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+# Without an X server to run, the test is skipped (CTest reads 77 as a skip).
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (package xvfb)"
+    exit 77
+fi
+
 work=$(mktemp -d)
 pids=()
 cleanup() {

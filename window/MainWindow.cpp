@@ -220,9 +220,10 @@ void MainWindow::createKeyCommands()
         for (const int nStep : {kStepFine, kStepCoarse}) {
             const int nShift = nStep == kStepCoarse ? int(Qt::SHIFT) : 0;
             const QPoint ptDelta = arrow.ptDirection * nStep;
-            addKeyCommand(QKeySequence(arrow.eKey | nShift), [this, ptDelta] { moveBy(ptDelta); });
+            addKeyCommand(QKeySequence(arrow.eKey | nShift),
+                          [this, ptDelta] { m_pRuler->moveWindowBy(ptDelta); });
             addKeyCommand(QKeySequence(arrow.eKey | nShift | Qt::CTRL),
-                          [this, nLonger, nStep] { lengthenBy(nLonger * nStep); });
+                          [this, nLonger, nStep] { m_pRuler->lengthenWindowBy(nLonger * nStep); });
         }
     }
     addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });
@@ -298,21 +299,6 @@ void MainWindow::toggleOrientation()
 void MainWindow::copyReading()
 {
     QGuiApplication::clipboard()->setText(m_pRuler->readingText());
-}
-
-void MainWindow::moveBy(const QPoint &ptDelta)
-{
-    move(pos() + ptDelta);
-}
-
-// The toolkit keeps the size within the window's limits: one logical inch at
-// least, the screen's length at most.
-void MainWindow::lengthenBy(int nDelta)
-{
-    if (QtApplication::instance()->orientation() == Qt::Horizontal)
-        resize(width() + nDelta, height());
-    else
-        resize(width(), height() + nDelta);
 }
 
 // A fresh dialog for each opening, so it starts from the current settings.

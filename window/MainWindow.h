@@ -70,10 +70,6 @@ private:
     void minimizeToTray();
     void toggleOrientation();
     void copyReading();
-    // Placing the window to the pixel: moving it, and changing its length
-    // within its minimum and maximum size.
-    void moveBy(const QPoint &ptDelta);
-    void lengthenBy(int nDelta);
     void openSettings();
     void openCalibration();
     void openAbout();

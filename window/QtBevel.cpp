@@ -1,6 +1,7 @@
 #include "window/QtBevel.h"
 
 #include "app/QtApplication.h"
+#include "ruler/Metric.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kTenthsOfMmPerInch = 254;
 constexpr int kThicknessTenthsOfMm = 20;
 constexpr qreal kLightStop = 0.33;
 constexpr qreal kMidStop = 0.67;
@@ -46,7 +46,7 @@ void QtBevel::mouseReleaseEvent(QMouseEvent *e)
 
 int QtBevel::thicknessFor(int nLogicalDpi)
 {
-    return nLogicalDpi * kThicknessTenthsOfMm / kTenthsOfMmPerInch;
+    return nLogicalDpi * kThicknessTenthsOfMm / kTenthMmPerInch;
 }
 
 void QtBevel::paintBevel(const QColor &cRuler, Qt::Orientation eDirection)

@@ -104,8 +104,8 @@ void TestCalibrationFile::neverCalibratedWritesNoSection()
     {
         auto pApp = makeApp();
         QVERIFY(!pApp->calibration()->contains(kScreenA));
-        pApp->setMetric(2);
-        pApp->setMetric(1);
+        pApp->setMetric(Metric(2));
+        pApp->setMetric(Metric(1));
     }
     QCOMPARE(fileContent(), today);
     QVERIFY(!fileContent().contains("Calibration"));
@@ -115,7 +115,7 @@ void TestCalibrationFile::nineKeysUnchangedByCalibration()
 {
     {
         auto pApp = makeApp();
-        pApp->setMetric(2);
+        pApp->setMetric(Metric(2));
         pApp->setBackground1(QColor(QStringLiteral("#123456")));
     }
     const QByteArray general = section(fileContent(), "General");

@@ -1,20 +1,24 @@
 #include "support/TestSupport.h"
 
+#include "app/QtSettingsTable.h"
 #include "ruler/Metric.h"
 
 #include <QSignalSpy>
 
-// The settings model: defaults and the signals of its setters.
+#include <memory>
+#include <vector>
+
+// The settings model: defaults, the signals of its setters and the reset.
 class TestQtApplication : public QObject
 {
     Q_OBJECT
 
 private slots:
     void defaults();
-    void settersStoreAndEmit_data();
-    void settersStoreAndEmit();
-    void stayOnTopEmitsNothing();
-    void flagsAnnounceCurrentOrientation();
+    void settersStoreAndAnnounce_data();
+    void settersStoreAndAnnounce();
+    void orientationAnnouncesItself();
+    void resetToDefaults();
     void singleInstance();
 };
 
@@ -26,7 +30,7 @@ void TestQtApplication::defaults()
     QCOMPARE(pApp->indicator(), true);
     QCOMPARE(pApp->stayOnTop(), false);
     QCOMPARE(pApp->verticalUp(), false);
-    QCOMPARE(pApp->metric(), int(Centimeter));
+    QCOMPARE(int(pApp->metric()), int(Centimeter));
     QCOMPARE(pApp->background1(), QColor(0xff, 0xff, 0x00));
     QCOMPARE(pApp->background2(), QColor(0xff, 0xff, 0x7f));
     QCOMPARE(pApp->textColor(), QColor(0, 0, 0));
@@ -37,169 +41,110 @@ void TestQtApplication::defaults()
     QVERIFY(pApp->iniFile().endsWith(QStringLiteral("/tst_qtapplication.ini")));
 }
 
-enum Setter
+void TestQtApplication::settersStoreAndAnnounce_data()
 {
-    Indicator,
-    VerticalUp,
-    Metric_,
-    Background1,
-    Background2,
-    TextColor,
-    TextFont,
-    Opacity,
-    Orientation,
-    ShowPixels
-};
-
-void TestQtApplication::settersStoreAndEmit_data()
-{
-    QTest::addColumn<int>("setter");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QByteArray>("signal");
 
-    const QByteArray orientationChanged = SIGNAL(orientationChanged(Qt::Orientation));
     const QByteArray changed = SIGNAL(changed());
-    QTest::newRow("indicator") << int(Indicator) << QVariant(false) << orientationChanged;
-    QTest::newRow("verticalUp") << int(VerticalUp) << QVariant(true) << orientationChanged;
-    QTest::newRow("metric") << int(Metric_) << QVariant(int(Inch))
-                            << QByteArray(SIGNAL(metricChanged()));
-    QTest::newRow("metric out of range")
-        << int(Metric_) << QVariant(-7) << QByteArray(SIGNAL(metricChanged()));
-    QTest::newRow("background1") << int(Background1) << QVariant(QColor(Qt::red)) << changed;
-    QTest::newRow("background2") << int(Background2) << QVariant(QColor(Qt::green)) << changed;
-    QTest::newRow("text colour") << int(TextColor) << QVariant(QColor(Qt::blue)) << changed;
-    QTest::newRow("invalid colour") << int(TextColor) << QVariant(QColor()) << changed;
-    QTest::newRow("font") << int(TextFont) << QVariant(QFont(QStringLiteral("Serif"), 21))
+    const QByteArray metricChanged = SIGNAL(metricChanged());
+    const QByteArray opacityChanged = SIGNAL(opacityChanged(qreal));
+    QTest::newRow("indicator") << "m_bIndicator" << QVariant(false)
+                               << QByteArray(SIGNAL(indicatorChanged(bool)));
+    QTest::newRow("verticalUp") << "m_bVerticalUp" << QVariant(true)
+                                << QByteArray(SIGNAL(verticalUpChanged(bool)));
+    QTest::newRow("stay on top") << "m_bStayOnTop" << QVariant(true) << QByteArray();
+    QTest::newRow("metric") << "m_eMetric" << QVariant(int(Inch)) << metricChanged;
+    QTest::newRow("metric out of range") << "m_eMetric" << QVariant(-7) << metricChanged;
+    QTest::newRow("background1") << "m_cBackground1" << QVariant(QColor(Qt::red)) << changed;
+    QTest::newRow("background2") << "m_cBackground2" << QVariant(QColor(Qt::green)) << changed;
+    QTest::newRow("text colour") << "m_cText" << QVariant(QColor(Qt::blue)) << changed;
+    QTest::newRow("invalid colour") << "m_cText" << QVariant(QColor()) << changed;
+    QTest::newRow("font") << "m_fontText" << QVariant(QFont(QStringLiteral("Serif"), 21))
                           << changed;
-    QTest::newRow("opacity") << int(Opacity) << QVariant(0.5)
-                             << QByteArray(SIGNAL(opacityChanged(qreal)));
-    QTest::newRow("opacity above one")
-        << int(Opacity) << QVariant(3.0) << QByteArray(SIGNAL(opacityChanged(qreal)));
-    QTest::newRow("orientation") << int(Orientation) << QVariant(int(Qt::Vertical))
-                                 << orientationChanged;
-    QTest::newRow("show pixels") << int(ShowPixels) << QVariant(true) << changed;
+    QTest::newRow("opacity") << "m_rOpacity" << QVariant(0.5) << opacityChanged;
+    QTest::newRow("opacity above one") << "m_rOpacity" << QVariant(3.0) << opacityChanged;
+    QTest::newRow("show pixels") << "m_bShowPixels" << QVariant(true) << changed;
 }
 
-static void applySetter(QtApplication *pApp, int setter, const QVariant &value)
+// A new value is stored and announced once, by its own signal and no other;
+// the same value again announces nothing; the old value back announces it
+// again.
+void TestQtApplication::settersStoreAndAnnounce()
 {
-    switch (setter) {
-    case Indicator:
-        pApp->setIndicator(value.toBool());
-        break;
-    case VerticalUp:
-        pApp->setVerticalUp(value.toBool());
-        break;
-    case Metric_:
-        pApp->setMetric(value.toInt());
-        break;
-    case Background1:
-        pApp->setBackground1(value.value<QColor>());
-        break;
-    case Background2:
-        pApp->setBackground2(value.value<QColor>());
-        break;
-    case TextColor:
-        pApp->setTextColor(value.value<QColor>());
-        break;
-    case TextFont:
-        pApp->setTextFont(value.value<QFont>());
-        break;
-    case Opacity:
-        pApp->setOpacity(value.toReal());
-        break;
-    case Orientation:
-        pApp->setOrientation(Qt::Orientation(value.toInt()));
-        break;
-    case ShowPixels:
-        pApp->setShowPixels(value.toBool());
-        break;
-    }
-}
-
-static QVariant readGetter(const QtApplication *pApp, int setter)
-{
-    switch (setter) {
-    case Indicator:
-        return pApp->indicator();
-    case VerticalUp:
-        return pApp->verticalUp();
-    case Metric_:
-        return pApp->metric();
-    case Background1:
-        return pApp->background1();
-    case Background2:
-        return pApp->background2();
-    case TextColor:
-        return pApp->textColor();
-    case TextFont:
-        return pApp->textFont();
-    case Opacity:
-        return pApp->opacity();
-    case Orientation:
-        return int(pApp->orientation());
-    case ShowPixels:
-        return pApp->showPixels();
-    }
-    return QVariant();
-}
-
-void TestQtApplication::settersStoreAndEmit()
-{
-    QFETCH(int, setter);
+    QFETCH(QString, key);
     QFETCH(QVariant, value);
     QFETCH(QByteArray, signal);
 
     QtApplication *pApp = QtApplication::instance();
-    QSignalSpy spy(pApp, signal.constData());
-    QSignalSpy anyOther(pApp, SIGNAL(changed()));
+    const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
+    QVERIFY(pKey);
+    const QVariant old = pKey->fnGet(*pApp);
+    QVERIFY(old != value);
+    const QList<QByteArray> signalList = {SIGNAL(changed()),
+                                          SIGNAL(metricChanged()),
+                                          SIGNAL(opacityChanged(qreal)),
+                                          SIGNAL(indicatorChanged(bool)),
+                                          SIGNAL(verticalUpChanged(bool)),
+                                          SIGNAL(orientationChanged(Qt::Orientation))};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const QByteArray &one : signalList)
+        spies.push_back(std::make_unique<QSignalSpy>(pApp, one.constData()));
+    const auto fnCounts = [&] {
+        QMap<QByteArray, int> map;
+        for (size_t i = 0; i < spies.size(); ++i)
+            map[signalList.at(int(i))] = spies.at(i)->count();
+        return map;
+    };
+    const auto fnExpected = [&](int nCount) {
+        QMap<QByteArray, int> map;
+        for (const QByteArray &one : signalList)
+            map[one] = one == signal ? nCount : 0;
+        return map;
+    };
 
-    // The same value twice: every call emits, also an unchanged one.
-    applySetter(pApp, setter, value);
-    QCOMPARE(readGetter(pApp, setter), value);
-    applySetter(pApp, setter, value);
-    QCOMPARE(spy.count(), 2);
-
-    if (signal.contains("opacityChanged")) {
-        QCOMPARE(spy.at(0).at(0).toReal(), value.toReal());
-        QCOMPARE(spy.at(1).at(0).toReal(), value.toReal());
-    }
-    if (signal.contains("orientationChanged")) {
-        QCOMPARE(spy.at(1).at(0).value<Qt::Orientation>(), pApp->orientation());
-    }
-    if (signal != QByteArray(SIGNAL(changed())))
-        QCOMPARE(anyOther.count(), 0);
-
-    pApp->setOrientation(Qt::Horizontal);
+    pKey->fnSet(*pApp, value);
+    QCOMPARE(pKey->fnGet(*pApp), value);
+    QCOMPARE(fnCounts(), fnExpected(1));
+    pKey->fnSet(*pApp, value);
+    QCOMPARE(fnCounts(), fnExpected(1));
+    pKey->fnSet(*pApp, old);
+    QCOMPARE(pKey->fnGet(*pApp), old);
+    QCOMPARE(fnCounts(), fnExpected(2));
+    if (signal == QByteArray(SIGNAL(opacityChanged(qreal))))
+        QCOMPARE(spies.at(2)->at(0).at(0).toReal(), value.toReal());
 }
 
-void TestQtApplication::stayOnTopEmitsNothing()
+// The orientation announces itself alone, with the new orientation.
+void TestQtApplication::orientationAnnouncesItself()
 {
     QtApplication *pApp = QtApplication::instance();
-    QSignalSpy changed(pApp, &QtApplication::changed);
-    QSignalSpy metric(pApp, &QtApplication::metricChanged);
-    QSignalSpy opacity(pApp, &QtApplication::opacityChanged);
     QSignalSpy orientation(pApp, &QtApplication::orientationChanged);
-
-    pApp->setStayOnTop(true);
-    QCOMPARE(pApp->stayOnTop(), true);
-    pApp->setStayOnTop(false);
-    QCOMPARE(pApp->stayOnTop(), false);
-    QCOMPARE(changed.count() + metric.count() + opacity.count() + orientation.count(), 0);
+    QSignalSpy others(pApp, &QtApplication::changed);
+    pApp->setOrientation(Qt::Vertical);
+    pApp->setOrientation(Qt::Vertical);
+    pApp->setIndicator(!pApp->indicator());
+    pApp->setVerticalUp(!pApp->verticalUp());
+    QCOMPARE(orientation.count(), 1);
+    QCOMPARE(orientation.at(0).at(0).value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(others.count(), 0);
+    pApp->resetToDefaults();
+    QCOMPARE(orientation.count(), 2);
+    QCOMPARE(pApp->orientation(), Qt::Horizontal);
 }
 
-void TestQtApplication::flagsAnnounceCurrentOrientation()
+// Every key of the table back at the default the first start has.
+void TestQtApplication::resetToDefaults()
 {
     QtApplication *pApp = QtApplication::instance();
-    pApp->setOrientation(Qt::Vertical);
-    QSignalSpy spy(pApp, &QtApplication::orientationChanged);
-    pApp->setIndicator(false);
-    pApp->setVerticalUp(true);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).value<Qt::Orientation>(), Qt::Vertical);
-    QCOMPARE(spy.at(1).at(0).value<Qt::Orientation>(), Qt::Vertical);
-    pApp->setIndicator(true);
-    pApp->setVerticalUp(false);
-    pApp->setOrientation(Qt::Horizontal);
+    pApp->setMetric(Inch);
+    pApp->setTextColor(Qt::red);
+    pApp->setOpacity(0.3);
+    pApp->setStayOnTop(true);
+    pApp->setShowPixels(true);
+    pApp->resetToDefaults();
+    defaults();
 }
 
 void TestQtApplication::singleInstance()

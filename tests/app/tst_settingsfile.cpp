@@ -383,7 +383,7 @@ void TestSettingsFile::failedSaveIsReported()
     {
         auto pApp = makeApp();
         QCOMPARE(pApp->metric(), directory ? 1 : 0);
-        pApp->setMetric(2); // cannot be saved
+        pApp->setMetric(Metric(2)); // cannot be saved
         const QString pattern =
             QStringLiteral("^tst_settingsfile: the settings could not be saved to "
                            "%1: .+$")
@@ -407,7 +407,7 @@ void TestSettingsFile::anotherCopySavedMeanwhile()
                                               "m_cText=#000000\nm_bIndicator=true\n"));
     {
         auto pApp = makeApp();
-        pApp->setMetric(2);
+        pApp->setMetric(Metric(2));
         pApp->setIndicator(false);
         pApp->setIndicator(true); // back to what it loaded: no change
 

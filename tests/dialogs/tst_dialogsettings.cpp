@@ -28,26 +28,31 @@ protected:
     void paintEvent(QPaintEvent *) override { ++m_nPaints; }
 };
 
-// The four announcements of the settings model, recorded.
+// The announcements of the settings model, recorded.
 struct ModelSpies
 {
     ModelSpies()
         : changed(QtApplication::instance(), &QtApplication::changed),
           metricChanged(QtApplication::instance(), &QtApplication::metricChanged),
           opacityChanged(QtApplication::instance(), &QtApplication::opacityChanged),
-          orientationChanged(QtApplication::instance(), &QtApplication::orientationChanged)
+          orientationChanged(QtApplication::instance(), &QtApplication::orientationChanged),
+          indicatorChanged(QtApplication::instance(), &QtApplication::indicatorChanged),
+          verticalUpChanged(QtApplication::instance(), &QtApplication::verticalUpChanged)
     {
     }
     int total() const
     {
         return changed.count() + metricChanged.count() + opacityChanged.count() +
-               orientationChanged.count();
+               orientationChanged.count() + flagsChanged();
     }
+    int flagsChanged() const { return indicatorChanged.count() + verticalUpChanged.count(); }
 
     QSignalSpy changed;
     QSignalSpy metricChanged;
     QSignalSpy opacityChanged;
     QSignalSpy orientationChanged;
+    QSignalSpy indicatorChanged;
+    QSignalSpy verticalUpChanged;
 };
 
 // The settings dialog: starting values, live writes into the model, closing
@@ -84,43 +89,10 @@ private:
 
 namespace {
 
-enum Flag
+// A flag of the model, read through the settings table.
+bool flag(const QString &strKey)
 {
-    Indicator,
-    StayOnTop,
-    VerticalUp,
-    ShowPixels
-};
-
-bool flag(int eFlag)
-{
-    const QtApplication *pApp = QtApplication::instance();
-    switch (eFlag) {
-    case Indicator:
-        return pApp->indicator();
-    case StayOnTop:
-        return pApp->stayOnTop();
-    case ShowPixels:
-        return pApp->showPixels();
-    default:
-        return pApp->verticalUp();
-    }
-}
-
-void resetModel()
-{
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setIndicator(true);
-    pApp->setStayOnTop(false);
-    pApp->setVerticalUp(false);
-    pApp->setShowPixels(false);
-    pApp->setMetric(1);
-    pApp->setBackground1(QColor(0xff, 0xff, 0x00));
-    pApp->setBackground2(QColor(0xff, 0xff, 0x7f));
-    pApp->setTextColor(QColor(Qt::black));
-    pApp->setTextFont(QFont());
-    pApp->setOpacity(0.8);
-    pApp->setOrientation(Qt::Horizontal);
+    return QtSettingsTable::find(strKey)->fnGet(*QtApplication::instance()).toBool();
 }
 
 // Clicks a check box on its box (a wide check box takes no clicks right of
@@ -161,7 +133,7 @@ void TestDialogSettings::cleanup()
     m_pDialog = nullptr;
     delete m_pParent;
     m_pParent = nullptr;
-    resetModel();
+    QtApplication::instance()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -198,7 +170,7 @@ void TestDialogSettings::startsFromModel()
     QFETCH(QString, unit);
     QFETCH(int, slider);
     QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(metric);
+    pApp->setMetric(Metric(metric));
     pApp->setOpacity(opacity);
     pApp->setIndicator(!flags);
     pApp->setStayOnTop(flags);
@@ -236,7 +208,7 @@ void TestDialogSettings::startsFromModel()
 void TestDialogSettings::buildingWritesNothing()
 {
     QtApplication::instance()->setOpacity(0.29);
-    QtApplication::instance()->setMetric(2);
+    QtApplication::instance()->setMetric(Metric(2));
     ModelSpies spies;
     showDialog();
     QCOMPARE(spies.total(), 0);
@@ -258,7 +230,7 @@ void TestDialogSettings::comboBoxSetsMetric()
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, metric);
-    QtApplication::instance()->setMetric(start);
+    QtApplication::instance()->setMetric(Metric(start));
     showDialog();
     auto *pComboBox = m_pDialog->findChild<QComboBox *>();
     ModelSpies spies;
@@ -296,21 +268,23 @@ void TestDialogSettings::sliderSetsOpacity()
 void TestDialogSettings::checkBoxesReactToClicksOnly_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("announced");
     QTest::addColumn<bool>("drawingChanged");
-    QTest::newRow("indicator") << "Indicator" << int(Indicator) << true << false;
-    QTest::newRow("show pixels") << "Show pixels beside the reading" << int(ShowPixels) << false
-                                 << true;
-    QTest::newRow("stay on top") << "Stay on top" << int(StayOnTop) << false << false;
-    QTest::newRow("vertical up") << "Ruler increases towards top when vertical" << int(VerticalUp)
-                                 << true << false;
+    QTest::newRow("indicator") << "Indicator"
+                               << "m_bIndicator" << true << false;
+    QTest::newRow("show pixels") << "Show pixels beside the reading"
+                                 << "m_bShowPixels" << false << true;
+    QTest::newRow("stay on top") << "Stay on top"
+                                 << "m_bStayOnTop" << false << false;
+    QTest::newRow("vertical up") << "Ruler increases towards top when vertical"
+                                 << "m_bVerticalUp" << true << false;
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly()
 {
     QFETCH(QString, text);
-    QFETCH(int, flag);
+    QFETCH(QString, flag);
     QFETCH(bool, announced);
     QFETCH(bool, drawingChanged);
     QtApplication::instance()->setOrientation(Qt::Vertical);
@@ -332,11 +306,9 @@ void TestDialogSettings::checkBoxesReactToClicksOnly()
     QTest::keyClick(pCheckBox, Qt::Key_Space);
     QCOMPARE(::flag(flag), bStart);
 
-    QCOMPARE(spies.orientationChanged.count(), announced ? 2 : 0);
-    for (const QList<QVariant> &arguments : spies.orientationChanged)
-        QCOMPARE(arguments.at(0).value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(spies.flagsChanged(), announced ? 2 : 0);
     QCOMPARE(spies.changed.count(), drawingChanged ? 2 : 0);
-    QCOMPARE(spies.total(), spies.orientationChanged.count() + spies.changed.count());
+    QCOMPARE(spies.total(), spies.flagsChanged() + spies.changed.count());
     if (announced || drawingChanged)
         QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
 }

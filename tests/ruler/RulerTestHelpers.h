@@ -27,8 +27,8 @@ inline QVector<Tick> expectedTicks(const QtRulerScale &scale, int eMetric,
                                    Qt::Orientation eOrientation, double rLength)
 {
     const double rMargin = scale.margin(eOrientation);
-    const double rSpacing = scale.spacing(eMetric, eOrientation);
-    const QVector<double> vLengths = scale.ticks(eMetric, eOrientation);
+    const double rSpacing = scale.spacing(Metric(eMetric), eOrientation);
+    const QVector<double> vLengths = scale.ticks(Metric(eMetric), eOrientation);
     QVector<Tick> vTicks;
     int nTick = 0;
     for (double rPosition = rMargin; rPosition < rLength - rMargin; rPosition += rSpacing) {
@@ -77,20 +77,6 @@ inline QSize rulerArea(const QWidget &window)
     if (pBottom && pBottom->isVisible())
         size.rheight() -= pBottom->height();
     return size;
-}
-
-// The settings every ruler test starts from.
-inline void resetSettings()
-{
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(1);
-    pApp->setIndicator(true);
-    pApp->setVerticalUp(false);
-    pApp->setOrientation(Qt::Horizontal);
-    pApp->setBackground1(QColor(Qt::yellow));
-    pApp->setBackground2(QColor(Qt::yellow).lighter(150));
-    pApp->setTextColor(QColor(Qt::black));
-    pApp->setTextFont(QFont());
 }
 
 } // namespace RulerTest

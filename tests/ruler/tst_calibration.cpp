@@ -174,12 +174,14 @@ void TestCalibration::factorOnScale()
     const QtRulerScale logical(96, 96);
     for (Qt::Orientation eOrientation : {Qt::Horizontal, Qt::Vertical}) {
         const QtRulerScale calibrated(96, 96, factor);
-        QVERIFY(qFuzzyCompare(calibrated.spacing(metric, eOrientation), spacing));
-        QVERIFY(qFuzzyCompare(calibrated.valueFunction(metric, eOrientation)(96), valueAt96));
+        QVERIFY(qFuzzyCompare(calibrated.spacing(Metric(metric), eOrientation), spacing));
+        QVERIFY(
+            qFuzzyCompare(calibrated.valueFunction(Metric(metric), eOrientation)(96), valueAt96));
         QCOMPARE(calibrated.margin(eOrientation), logical.margin(eOrientation));
-        QCOMPARE(calibrated.ticks(metric, eOrientation), logical.ticks(metric, eOrientation));
-        QCOMPARE(calibrated.labelFor(metric), label);
-        QCOMPARE(logical.labelFor(metric), QtRulerScale::label(metric));
+        QCOMPARE(calibrated.ticks(Metric(metric), eOrientation),
+                 logical.ticks(Metric(metric), eOrientation));
+        QCOMPARE(calibrated.labelFor(Metric(metric)), label);
+        QCOMPARE(logical.labelFor(Metric(metric)), MetricNames::label(Metric(metric)));
     }
 }
 

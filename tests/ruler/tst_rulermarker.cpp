@@ -30,6 +30,8 @@ private slots:
     void pixelsBesideReading();
     void copiedText_data();
     void copiedText();
+    void valueBoxInsideRuler_data();
+    void valueBoxInsideRuler();
 
 private:
     void showRuler(Qt::Orientation eOrientation, bool bUpward);
@@ -70,6 +72,20 @@ QString expectedValue(int eUnit, double rInches, double rDpi)
     return QString::number(rValue, 'f', 1);
 }
 
+// The three ways the scale runs.
+struct Direction
+{
+    const char *pszName;
+    Qt::Orientation eOrientation;
+    bool bUpward;
+};
+const Direction kDirections[] = {{"horizontal", Qt::Horizontal, false},
+                                 {"downward", Qt::Vertical, false},
+                                 {"upward", Qt::Vertical, true}};
+
+// Before a reading taken from the marker.
+const QString kDelta = QStringLiteral("\u0394 ");
+
 bool isRed(QRgb rgb)
 {
     return qRed(rgb) > 200 && qGreen(rgb) < 80 && qBlue(rgb) < 80;
@@ -79,8 +95,7 @@ bool isRed(QRgb rgb)
 
 void TestRulerMarker::init()
 {
-    resetSettings();
-    QtApplication::instance()->setShowPixels(false);
+    QtApplication::instance()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -88,8 +103,7 @@ void TestRulerMarker::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    resetSettings();
-    QtApplication::instance()->setShowPixels(false);
+    QtApplication::instance()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
@@ -147,7 +161,8 @@ QString TestRulerMarker::valueBoxText()
 {
     RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(), m_pRuler->logicalDpiY());
     recordPaint(*m_pRuler, &device);
-    return device.texts().join(QLatin1Char('|'));
+    // The text may be drawn in more than one run of glyphs.
+    return device.texts().join(QString());
 }
 
 void TestRulerMarker::readingFromMarker_data()
@@ -156,16 +171,8 @@ void TestRulerMarker::readingFromMarker_data()
     QTest::addColumn<bool>("upward");
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("inches");
-    const struct
-    {
-        const char *pszName;
-        Qt::Orientation eOrientation;
-        bool bUpward;
-    } directions[] = {{"horizontal", Qt::Horizontal, false},
-                      {"downward", Qt::Vertical, false},
-                      {"upward", Qt::Vertical, true}};
     const char *units[] = {"100 px", "cm", "inch"};
-    for (const auto &direction : directions) {
+    for (const Direction &direction : kDirections) {
         for (int eUnit : {HundredPixelsUnit, CentimeterUnit, InchUnit}) {
             for (double rInches : {1.0, -0.5}) {
                 QTest::addRow("%s, %s, %+.1f in", direction.pszName, units[eUnit], rInches)
@@ -183,17 +190,17 @@ void TestRulerMarker::readingFromMarker()
     QFETCH(bool, upward);
     QFETCH(int, unit);
     QFETCH(double, inches);
-    QtApplication::instance()->setMetric(unit);
+    QtApplication::instance()->setMetric(Metric(unit));
     showRuler(Qt::Orientation(orientation), upward);
 
     const double rMarker = zero() + 100.0;
     pointAt(rMarker);
     pressKey(Qt::Key_M);
     QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
-    QCOMPARE(valueBoxText(), QStringLiteral("0.0"));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("0.0"));
 
     pointAt(rMarker + inches * dpi());
-    QCOMPARE(valueBoxText(), expectedValue(unit, inches, dpi()));
+    QCOMPARE(valueBoxText(), kDelta + expectedValue(unit, inches, dpi()));
     // The same place read from the zero, once the marker is gone.
     pressKey(Qt::Key_Escape);
     QCOMPARE(valueBoxText(), expectedValue(unit, (100.0 + inches * dpi()) / dpi(), dpi()));
@@ -217,7 +224,7 @@ void TestRulerMarker::clearing()
 {
     QFETCH(QString, how);
     QFETCH(bool, cleared);
-    QtApplication::instance()->setMetric(InchUnit);
+    QtApplication::instance()->setMetric(Metric(InchUnit));
     showRuler(Qt::Horizontal, false);
     const double rMarker = zero() + 2 * dpi();
     pointAt(rMarker);
@@ -226,7 +233,7 @@ void TestRulerMarker::clearing()
     QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
     const double rElsewhere = zero() + 0.5 * dpi();
     pointAt(rElsewhere);
-    QCOMPARE(valueBoxText(), QStringLiteral("-1.5"));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("-1.5"));
 
     if (how.endsWith(QLatin1String("at marker")))
         pointAt(rMarker);
@@ -243,9 +250,9 @@ void TestRulerMarker::clearing()
     pointAt(zero() + 1.0 * dpi());
     QString strExpected = QStringLiteral("1.0"); // from the zero
     if (how == QLatin1String("Shift+M"))
-        strExpected = QStringLiteral("-1.0"); // from the marker left where it was
+        strExpected = kDelta + QStringLiteral("-1.0"); // from the marker left where it was
     else if (!cleared)
-        strExpected = QStringLiteral("0.5"); // from the marker moved to half an inch
+        strExpected = kDelta + QStringLiteral("0.5"); // from the marker moved to half an inch
     QCOMPARE(valueBoxText(), strExpected);
     // A middle click leaves the window where it was.
     QCOMPARE(m_pWindow->pos(), QPoint(50, 60));
@@ -261,21 +268,21 @@ void TestRulerMarker::keepsPlaceOnScale()
     pointAt(rMarker);
     pressKey(Qt::Key_M);
     pointAt(rMarker + dpi());
-    QCOMPARE(valueBoxText(), QStringLiteral("2.5"));
-    pApp->setMetric(InchUnit);
-    QCOMPARE(valueBoxText(), QStringLiteral("1.0"));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("2.5"));
+    pApp->setMetric(Metric(InchUnit));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("1.0"));
 
     pressKey(Qt::Key_O, Qt::ControlModifier);
     m_eOrientation = Qt::Vertical;
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     pointAt(zero() + 60.0 + dpi());
-    QCOMPARE(valueBoxText(), QStringLiteral("1.0"));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("1.0"));
 
     pApp->setVerticalUp(true);
     m_bUpward = true;
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     pointAt(zero() + 60.0 - 0.5 * dpi());
-    QCOMPARE(valueBoxText(), QStringLiteral("-0.5"));
+    QCOMPARE(valueBoxText(), kDelta + QStringLiteral("-0.5"));
     QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
 }
 
@@ -283,18 +290,25 @@ void TestRulerMarker::markerLinePainted_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("upward");
-    QTest::newRow("horizontal") << int(Qt::Horizontal) << false;
-    QTest::newRow("downward") << int(Qt::Vertical) << false;
-    QTest::newRow("upward") << int(Qt::Vertical) << true;
+    QTest::addColumn<bool>("indicator");
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << false << true;
+    QTest::newRow("downward") << int(Qt::Vertical) << false << true;
+    QTest::newRow("upward") << int(Qt::Vertical) << true << true;
+    QTest::newRow("horizontal, indicator off") << int(Qt::Horizontal) << false << false;
+    QTest::newRow("upward, indicator off") << int(Qt::Vertical) << true << false;
 }
 
 // A dashed line in the scale's colour across the ruler at the marker's place
-// along the scale, and nowhere else; it stays while the pointer moves on.
+// along the scale, and nowhere else; it stays while the pointer moves on,
+// and shows with the indicator switched off too, since the reading that
+// Ctrl+C copies is still taken from it.
 void TestRulerMarker::markerLinePainted()
 {
     QFETCH(int, orientation);
     QFETCH(bool, upward);
+    QFETCH(bool, indicator);
     QtApplication::instance()->setTextColor(Qt::red);
+    QtApplication::instance()->setIndicator(indicator);
     showRuler(Qt::Orientation(orientation), upward);
     const double rAlong = 120.25;
     pointAt(rAlong);
@@ -341,14 +355,14 @@ void TestRulerMarker::pixelsBesideReading_data()
     QTest::newRow("inch") << int(InchUnit) << false;
 }
 
-// "3.8 | 144 px" at 96 dpi; the longer box stays inside the ruler at both
-// ends, while without the pixel count the box stays centred on the line.
+// "3.8 | 144 px" at 96 dpi; the box stays inside the ruler at both ends,
+// with the pixel count or without it.
 void TestRulerMarker::pixelsBesideReading()
 {
     QFETCH(int, unit);
     QFETCH(bool, marker);
     QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(unit);
+    pApp->setMetric(Metric(unit));
     pApp->setShowPixels(true);
     showRuler(Qt::Horizontal, false);
     double rFrom = zero();
@@ -358,9 +372,10 @@ void TestRulerMarker::pixelsBesideReading()
         pressKey(Qt::Key_M);
     }
     pointAt(rFrom + 1.5 * dpi());
-    QCOMPARE(
-        valueBoxText(),
-        QStringLiteral("%1 | %2 px").arg(expectedValue(unit, 1.5, dpi())).arg(qRound(1.5 * dpi())));
+    QCOMPARE(valueBoxText(),
+             (marker ? kDelta : QString()) + QStringLiteral("%1 | %2 px")
+                                                 .arg(expectedValue(unit, 1.5, dpi()))
+                                                 .arg(qRound(1.5 * dpi())));
 
     const int nWidth = m_pRuler->width();
     for (const double rAt : {0.0, nWidth - 1.0}) {
@@ -373,7 +388,7 @@ void TestRulerMarker::pixelsBesideReading()
             const PaintRecord text = device.records(PaintRecord::Text).value(0);
             const double rLeft = text.ptPosition.x();
             const double rRight = rLeft + QFontMetricsF(text.font).horizontalAdvance(text.strText);
-            QCOMPARE(bShowPixels, rLeft > 0 && rRight < nWidth);
+            QVERIFY(rLeft > 0 && rRight < nWidth);
             // The line stays under the pointer.
             for (const PaintRecord &line : device.records(PaintRecord::Lines)) {
                 if (line.eMode == QPainter::RasterOp_SourceXorDestination)
@@ -396,13 +411,13 @@ void TestRulerMarker::copiedText_data()
         const char *pszLocale;
         const char *pszTexts[3][3]; // unit -> without marker, with marker, not moved
     } locales[] = {{"en_US",
-                    {{"%1 px", "%1 px", "%1 px"},
-                     {"3.8 cm", "-2.5 cm", "-0.4 cm"},
-                     {"1.5 in", "-1.0 in", "-0.2 in"}}},
+                    {{"%1 px", "\u0394 %1 px", "%1 px"},
+                     {"3.8 cm", "\u0394 -2.5 cm", "-0.4 cm"},
+                     {"1.5 in", "\u0394 -1.0 in", "-0.2 in"}}},
                    {"de_DE",
-                    {{"%1 px", "%1 px", "%1 px"},
-                     {"3,8 cm", "-2,5 cm", "-0,4 cm"},
-                     {"1,5 in", "-1,0 in", "-0,2 in"}}}};
+                    {{"%1 px", "\u0394 %1 px", "%1 px"},
+                     {"3,8 cm", "\u0394 -2,5 cm", "-0,4 cm"},
+                     {"1,5 in", "\u0394 -1,0 in", "-0,2 in"}}}};
     const char *units[] = {"100 px", "cm", "inch"};
     for (const auto &locale : locales) {
         for (int eUnit : {HundredPixelsUnit, CentimeterUnit, InchUnit}) {
@@ -427,7 +442,7 @@ void TestRulerMarker::copiedText()
     QFETCH(bool, moved);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    QtApplication::instance()->setMetric(unit);
+    QtApplication::instance()->setMetric(Metric(unit));
     showRuler(Qt::Horizontal, false);
     // 1.5 inches past the zero, 1 inch before the marker, or the starting edge.
     const double rPixels = moved ? (marker ? -dpi() : 1.5 * dpi()) : -zero();
@@ -453,6 +468,54 @@ void TestRulerMarker::copiedText()
     QVERIFY(pCopy);
     pCopy->trigger();
     QCOMPARE(pClipboard->text(), strExpected);
+}
+
+void TestRulerMarker::valueBoxInsideRuler_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    for (const Direction &direction : kDirections) {
+        QTest::addRow("%s, starting edge", direction.pszName)
+            << int(direction.eOrientation) << direction.bUpward << "start"
+            << "-0.4";
+        QTest::addRow("%s, far end", direction.pszName)
+            << int(direction.eOrientation) << direction.bUpward << "end" << QString();
+    }
+    QTest::newRow("horizontal, pointer not moved yet") << int(Qt::Horizontal) << false << "unmoved"
+                                                       << "-0.4";
+}
+
+// At either end of the ruler the value box stays whole inside it, so that a
+// reading near the zero keeps its sign ("-0.4", not ".4").
+void TestRulerMarker::valueBoxInsideRuler()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    showRuler(Qt::Orientation(orientation), upward);
+    const int nLength = orientation == Qt::Horizontal ? m_pRuler->width() : m_pRuler->height();
+    if (where == QLatin1String("start"))
+        pointAt(0.0);
+    else if (where == QLatin1String("end"))
+        pointAt(nLength - 1.0);
+
+    RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(), m_pRuler->logicalDpiY());
+    recordPaint(*m_pRuler, &device);
+    const QVector<PaintRecord> vTexts = device.records(PaintRecord::Text);
+    QVERIFY(!vTexts.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(valueBoxText(), text);
+    const PaintRecord &first = vTexts.first();
+    const PaintRecord &last = vTexts.last();
+    const QPointF ptEnd =
+        last.ptPosition + QPointF(QFontMetricsF(last.font).horizontalAdvance(last.strText), 0);
+    const QRectF rectRuler(m_pRuler->rect());
+    for (const QPointF &pt : {first.map(first.ptPosition), last.map(ptEnd)})
+        QVERIFY2(rectRuler.contains(pt),
+                 qPrintable(QStringLiteral("text reaches %1, %2").arg(pt.x()).arg(pt.y())));
 }
 
 TAVIMET_TEST_MAIN(TestRulerMarker)

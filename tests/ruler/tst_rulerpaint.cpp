@@ -38,13 +38,13 @@ private:
 
 void TestRulerPaint::init()
 {
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
 }
 
 void TestRulerPaint::cleanup()
 {
     m_pWindow.reset();
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -82,7 +82,7 @@ void TestRulerPaint::ticksAtBothEdges_data()
 void TestRulerPaint::ticksAtBothEdges()
 {
     QFETCH(int, metric);
-    QtApplication::instance()->setMetric(metric);
+    QtApplication::instance()->setMetric(Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const QImage &image = QtRulerTestAccess::image(*pRuler);
@@ -132,7 +132,7 @@ void TestRulerPaint::numbersBesideNumberedTicks()
 {
     QFETCH(int, metric);
     QFETCH(QString, label);
-    QtApplication::instance()->setMetric(metric);
+    QtApplication::instance()->setMetric(Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const QtRulerScale scale = scaleOf(*pRuler);
@@ -266,7 +266,7 @@ void TestRulerPaint::valueText()
     QFETCH(double, inchesPastZero);
     QFETCH(bool, atStartingEdge);
     QFETCH(QString, text);
-    QtApplication::instance()->setMetric(metric);
+    QtApplication::instance()->setMetric(Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const double rX = atStartingEdge ? 0.0
@@ -283,7 +283,7 @@ void TestRulerPaint::valueTextCentredInBox_data()
     QTest::newRow("large serif, between pixels")
         << QFont(QStringLiteral("DejaVu Serif"), 23) << 333.25;
     QTest::newRow("small mono, half pixel") << QFont(QStringLiteral("DejaVu Sans Mono"), 7) << 97.5;
-    QTest::newRow("odd size sans") << QFont(QStringLiteral("Liberation Sans"), 13) << 451.75;
+    QTest::newRow("odd size sans") << QFont(QStringLiteral("Liberation Sans"), 13) << 301.75;
 }
 
 // The value text sits where Qt::AlignCenter puts it in the value box: the box

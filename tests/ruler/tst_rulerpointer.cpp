@@ -39,7 +39,7 @@ const QPoint kWindowStart(100, 120);
 
 void TestRulerPointer::init()
 {
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     m_pWindow = std::make_unique<MainWindow>();
     m_pWindow->move(kWindowStart);
     m_pWindow->show();

@@ -110,7 +110,7 @@ private:
 
 void TestRulerRepaint::init()
 {
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     m_random.seed(kSeed);
 }
 
@@ -119,8 +119,7 @@ void TestRulerRepaint::cleanup()
     m_pWatch.reset();
     m_pWindow.reset();
     m_pRuler = nullptr;
-    resetSettings();
-    QtApplication::instance()->setShowPixels(false);
+    QtApplication::instance()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
+constexpr double kMillimetresPerInch = 25.4;
 
 // Tick lengths in millimetres, one cycle.
 const QVector<double> kTenMm = {5, 2, 2, 2, 2, 3, 2, 2, 2, 2};
@@ -13,7 +13,7 @@ const QVector<double> kSixteenMm = {5, 2, 3, 2, 3, 2, 3, 2, 4, 2, 3, 2, 3, 2, 3,
 
 double pixels(double rMm, double rDpi)
 {
-    return rMm * rDpi / kMmPerInch;
+    return rMm * rDpi / kMillimetresPerInch;
 }
 
 } // namespace
@@ -68,15 +68,15 @@ void TestRulerScale::layoutAndValues()
     const double rMargin = scale.margin(orientation);
     QVERIFY(qFuzzyCompare(rMargin, pixels(4, rDpiAlong)));
 
-    const double rSpacing = scale.spacing(metric, orientation);
-    const QVector<double> vTicks = scale.ticks(metric, orientation);
+    const double rSpacing = scale.spacing(Metric(metric), orientation);
+    const QVector<double> vTicks = scale.ticks(Metric(metric), orientation);
     const QVector<double> &vMm = eUnit == Inch ? kSixteenMm : kTenMm;
     QCOMPARE(vTicks.size(), vMm.size());
     for (int i = 0; i < vMm.size(); ++i)
         QVERIFY2(qFuzzyCompare(vTicks.at(i), pixels(vMm.at(i), rDpiAcross)),
                  qPrintable(QStringLiteral("tick %1: %2").arg(i).arg(vTicks.at(i))));
 
-    const auto fnValue = scale.valueFunction(metric, orientation);
+    const auto fnValue = scale.valueFunction(Metric(metric), orientation);
     QCOMPARE(fnValue(0), 0.0);
     switch (eUnit) {
     case HundredPixels:
@@ -86,7 +86,7 @@ void TestRulerScale::layoutAndValues()
         break;
     case Inch:
         QVERIFY(qFuzzyCompare(rSpacing, rDpiAlong / 16));
-        QVERIFY(qFuzzyCompare(fnValue(-rMargin), -4 / kMmPerInch));
+        QVERIFY(qFuzzyCompare(fnValue(-rMargin), -4 / kMillimetresPerInch));
         QVERIFY(qFuzzyCompare(fnValue(rDpiAlong), 1.0));
         break;
     default:
@@ -126,9 +126,9 @@ void TestRulerScale::knownFigures()
     constexpr double kTolerance = 0.001;
     const QtRulerScale scale(dpi, dpi);
     QVERIFY(qAbs(scale.margin(Qt::Horizontal) - margin) < kTolerance);
-    QVERIFY(qAbs(scale.spacing(metric, Qt::Horizontal) - spacing) < kTolerance);
-    QVERIFY(qAbs(scale.ticks(metric, Qt::Horizontal).first() - numberedTick) < kTolerance);
-    const double rStart = scale.valueFunction(metric, Qt::Horizontal)(-margin);
+    QVERIFY(qAbs(scale.spacing(Metric(metric), Qt::Horizontal) - spacing) < kTolerance);
+    QVERIFY(qAbs(scale.ticks(Metric(metric), Qt::Horizontal).first() - numberedTick) < kTolerance);
+    const double rStart = scale.valueFunction(Metric(metric), Qt::Horizontal)(-margin);
     QVERIFY2(qAbs(rStart - startValue) < kTolerance, qPrintable(QString::number(rStart)));
 }
 
@@ -149,8 +149,8 @@ void TestRulerScale::labels()
 {
     QFETCH(int, metric);
     QFETCH(QString, label);
-    QCOMPARE(QtRulerScale::label(metric), label);
-    QCOMPARE(QtRulerScale::effectiveMetric(metric) == Inch, label == QLatin1String("Inch"));
+    QCOMPARE(MetricNames::label(Metric(metric)), label);
+    QCOMPARE(MetricNames::effective(Metric(metric)) == Inch, label == QLatin1String("Inch"));
 }
 
 QTEST_APPLESS_MAIN(TestRulerScale)

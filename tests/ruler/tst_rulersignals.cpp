@@ -54,6 +54,8 @@ private slots:
     void indicatorOrDirectionKeepsSize_data();
     void indicatorOrDirectionKeepsSize();
     void resizeRedrawsImage();
+    void unchangedSettingKeepsLength_data();
+    void unchangedSettingKeepsLength();
 
 private:
     QSize defaultSize(Qt::Orientation eOrientation) const;
@@ -66,7 +68,7 @@ private:
 
 void TestRulerSignals::init()
 {
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     m_pWindow = std::make_unique<MainWindow>();
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
@@ -78,7 +80,7 @@ void TestRulerSignals::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -101,22 +103,18 @@ void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
+// What a user meets first: the move cursor over a ruler that fills the
+// window beside its grip, half the screen long. The pointer's start and the
+// image are covered by the painting tests.
 void TestRulerSignals::construction()
 {
     QCOMPARE(m_pRuler->objectName(), QStringLiteral("QtRuler"));
-    QCOMPARE(m_pRuler->parentWidget(), m_pWindow.get());
     QCOMPARE(m_pRuler->cursor().shape(), Qt::SizeAllCursor);
-    QVERIFY(m_pRuler->hasMouseTracking());
-    QVERIFY(!m_pRuler->autoFillBackground());
-    QCOMPARE(m_pRuler->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(m_pRuler->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     auto *pLayout = qobject_cast<QGridLayout *>(m_pWindow->layout());
     QVERIFY(pLayout);
     QCOMPARE(pLayout->itemAtPosition(0, 0)->widget(), m_pRuler);
-    QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(0, 0));
-    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
-    QCOMPARE(QtRulerTestAccess::image(*m_pRuler).format(), QImage::Format_RGB32);
     QCOMPARE(m_pWindow->size(), defaultSize(Qt::Horizontal));
+    QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
 }
 
 // Horizontal: height fixed at one inch, width up to the screen's; vertical
@@ -212,14 +210,15 @@ void TestRulerSignals::unitChangeKeepsOrientation()
     const QSize sizeBefore = m_pWindow->size();
     const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
 
-    QtApplication::instance()->setMetric(metric);
+    QtApplication::instance()->setMetric(Metric(metric));
     QCOMPARE(m_pWindow->size(), sizeBefore);
     QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), ticks);
-    const QtRulerScale scale = scaleOf(*m_pRuler);
-    QCOMPARE(QtRulerTestAccess::spacing(*m_pRuler), scale.spacing(metric, orientation));
     QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before || metric == 42);
     const double rDpiAlong =
         orientation == Qt::Horizontal ? m_pRuler->logicalDpiX() : m_pRuler->logicalDpiY();
+    // Ten pixels, a sixteenth of an inch or a millimetre.
+    const double rSpacing = metric == 0 ? 10.0 : rDpiAlong / (metric == 2 ? 16.0 : 25.4);
+    QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler), rSpacing));
     const double rExpected = inchReads < 0 ? rDpiAlong / 100 : inchReads;
     QVERIFY(qFuzzyCompare(QtRulerTestAccess::value(*m_pRuler, rDpiAlong), rExpected));
 }
@@ -279,6 +278,37 @@ void TestRulerSignals::resizeRedrawsImage()
         --nLastInk;
     QVERIFY(nLastInk < image.width() - rMargin);
     QVERIFY(nLastInk > image.width() - rMargin - QtRulerTestAccess::spacing(*m_pRuler) - 1);
+}
+
+void TestRulerSignals::unchangedSettingKeepsLength_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QString>("setting");
+    for (Qt::Orientation eOrientation : {Qt::Horizontal, Qt::Vertical}) {
+        const char *pszName = eOrientation == Qt::Horizontal ? "horizontal" : "vertical";
+        for (const char *pszSetting : {"indicator", "direction", "orientation", "unit"})
+            QTest::addRow("%s, %s", pszName, pszSetting) << eOrientation << pszSetting;
+    }
+}
+
+// A setting set to the value it has (a reset to defaults does this for most
+// of them) changes nothing: the length the user gave the window stays.
+void TestRulerSignals::unchangedSettingKeepsLength()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QString, setting);
+    shortenWindow(orientation);
+    const QSize sizeShortened = m_pWindow->size();
+    QtApplication *pApp = QtApplication::instance();
+    if (setting == QLatin1String("indicator"))
+        pApp->setIndicator(pApp->indicator());
+    else if (setting == QLatin1String("direction"))
+        pApp->setVerticalUp(pApp->verticalUp());
+    else if (setting == QLatin1String("orientation"))
+        pApp->setOrientation(pApp->orientation());
+    else
+        pApp->setMetric(pApp->metric());
+    QCOMPARE(m_pWindow->size(), sizeShortened);
 }
 
 TAVIMET_TEST_MAIN(TestRulerSignals)

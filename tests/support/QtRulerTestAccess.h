@@ -16,10 +16,13 @@ public:
     static const QImage &image(const QtRuler &ruler) { return *ruler.m_pImage; }
     static QPointF pointer(const QtRuler &ruler) { return ruler.m_ptPointer; }
     static Qt::MouseButton button(const QtRuler &ruler) { return ruler.m_eButton; }
-    static const QVector<double> &ticks(const QtRuler &ruler) { return ruler.m_vTicks; }
-    static double spacing(const QtRuler &ruler) { return ruler.m_rSpacing; }
-    static bool hasMarker(const QtRuler &ruler) { return ruler.m_bMarker; }
-    static double marker(const QtRuler &ruler) { return ruler.m_rMarker; }
+    static const QVector<double> &ticks(const QtRuler &ruler)
+    {
+        return ruler.m_scaleDrawing.ticks();
+    }
+    static double spacing(const QtRuler &ruler) { return ruler.m_scaleDrawing.spacing(); }
+    static bool hasMarker(const QtRuler &ruler) { return ruler.m_reading.hasMarker(); }
+    static double marker(const QtRuler &ruler) { return ruler.m_reading.marker(); }
     static double value(const QtRuler &ruler, double rDistance)
     {
         return ruler.m_fnValue(rDistance);

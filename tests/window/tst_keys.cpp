@@ -20,6 +20,8 @@ private slots:
     void limits_data();
     void limits();
     void noKeyServesTwoCommands();
+    void keepsAnInchOnScreen_data();
+    void keepsAnInchOnScreen();
 
 private:
     void pressKey(int nKey, int nModifiers);
@@ -219,6 +221,53 @@ void TestKeys::noKeyServesTwoCommands()
         QCOMPARE(mapUses.value(keys), keys == close ? 1 : 0);
     QCOMPARE(mapUses.value(QKeySequence(Qt::CTRL | Qt::Key_O)), 1);
     QCOMPARE(mapUses.value(QKeySequence(Qt::CTRL | Qt::Key_C)), 1);
+}
+
+void TestKeys::keepsAnInchOnScreen_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("key");
+    const struct
+    {
+        const char *pszName;
+        int nKey;
+    } keys[] = {{"Left", Qt::Key_Left},
+                {"Right", Qt::Key_Right},
+                {"Up", Qt::Key_Up},
+                {"Down", Qt::Key_Down}};
+    for (const auto &key : keys) {
+        QTest::addRow("horizontal, %s", key.pszName) << int(Qt::Horizontal) << key.nKey;
+        QTest::addRow("vertical, %s", key.pszName) << int(Qt::Vertical) << key.nKey;
+    }
+}
+
+// Held down long enough, an arrow key would carry the window off the screen:
+// one logical inch of it stays on the screen each way, and the opposite key
+// brings it back step by step.
+void TestKeys::keepsAnInchOnScreen()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, key);
+    m_eOrientation = Qt::Orientation(orientation);
+    if (m_eOrientation == Qt::Vertical)
+        pressKey(Qt::Key_O, kCtrl);
+    const QRect rectScreen = m_pWindow->screen()->geometry();
+    const QSize sizeInch(m_pWindow->logicalDpiX(), m_pWindow->logicalDpiY());
+    for (int i = 0; i < 300; ++i)
+        pressKey(key, kShift);
+    const QRect rectShown = m_pWindow->frameGeometry() & rectScreen;
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        QCOMPARE(rectShown.width(), qMin(sizeInch.width(), m_pWindow->width()));
+    else
+        QCOMPARE(rectShown.height(), qMin(sizeInch.height(), m_pWindow->height()));
+
+    const QPoint ptAtLimit = m_pWindow->pos();
+    const int nBack = key == Qt::Key_Left    ? Qt::Key_Right
+                      : key == Qt::Key_Right ? Qt::Key_Left
+                      : key == Qt::Key_Up    ? Qt::Key_Down
+                                             : Qt::Key_Up;
+    pressKey(nBack, 0);
+    QCOMPARE((m_pWindow->pos() - ptAtLimit).manhattanLength(), 1);
 }
 
 TAVIMET_TEST_MAIN(TestKeys)

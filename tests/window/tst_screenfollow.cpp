@@ -44,13 +44,13 @@ private:
 
 void TestScreenFollow::init()
 {
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
 }
 
 void TestScreenFollow::cleanup()
 {
     m_pWindow.reset();
-    resetSettings();
+    QtApplication::instance()->resetToDefaults();
     const QtScreenMetrics metrics = QtScreenMetrics::of(QGuiApplication::primaryScreen());
     QtApplication::instance()->calibration()->reset(metrics.id());
     QtApplication::instance()->calibration()->reset(kOtherScreen);
@@ -147,7 +147,7 @@ void TestScreenFollow::resolutionChange()
     QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, upward);
     QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(metric);
+    pApp->setMetric(Metric(metric));
     pApp->setVerticalUp(upward);
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
@@ -188,7 +188,7 @@ void TestScreenFollow::resolutionChange()
                                 .arg(i)
                                 .arg(vInk.at(i))
                                 .arg(vExpected.at(i))));
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), scale.spacing(metric, orientation));
+    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), scale.spacing(Metric(metric), orientation));
 }
 
 // The user's length survives a change unless the new screen is shorter.
@@ -204,6 +204,8 @@ void TestScreenFollow::lengthKeptWhereScreenAllows()
     QCOMPARE(m_pWindow->size(), QSize(500, 96));
     QCOMPARE(m_pWindow->maximumWidth(), 500);
     // The orientation's default length is half the screen the ruler is on.
+    QtApplication::instance()->setOrientation(Qt::Vertical);
+    QCOMPARE(m_pWindow->size(), QSize(96, 200));
     QtApplication::instance()->setOrientation(Qt::Horizontal);
     QCOMPARE(m_pWindow->size(), QSize(250, 96));
 }
@@ -247,7 +249,7 @@ void TestScreenFollow::calibrationStretchesScale()
     QFETCH(int, metric);
     QFETCH(QString, label);
     QFETCH(bool, stretched);
-    QtApplication::instance()->setMetric(metric);
+    QtApplication::instance()->setMetric(Metric(metric));
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
     const double rLogical = QtRulerTestAccess::spacing(*pRuler);
@@ -266,7 +268,7 @@ void TestScreenFollow::calibrationStretchesScale()
 
     pStore->reset(strId);
     QCOMPARE(QtRulerTestAccess::spacing(*pRuler), rLogical);
-    QVERIFY(scaleTexts(*pRuler).contains(QtRulerScale::label(metric)));
+    QVERIFY(scaleTexts(*pRuler).contains(MetricNames::label(Metric(metric))));
     QVERIFY(!scaleTexts(*pRuler).contains(label) || !stretched);
 }
 

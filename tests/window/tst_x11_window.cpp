@@ -305,15 +305,16 @@ void TestX11Window::markerAndCopiedReading_data()
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("fromMarker");
     QTest::addColumn<QString>("fromMenu");
-    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "3.8 cm"
-                             << "-1.3 cm";
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "3,8 cm"
-                            << "-1,3 cm";
+    // Marked as taken from the marker.
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "\u0394 3.8 cm"
+                             << "\u0394 -1.3 cm";
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "\u0394 3,8 cm"
+                            << "\u0394 -1,3 cm";
 }
 
 // M sets a marker under the pointer; after the pointer has moved on, Ctrl+C
 // gives another program the distance from the marker, in the user's
-// notation. The menu's third entry, "Copy reading", does the same.
+// notation and marked as relative. The menu's third entry, "Copy reading", does the same.
 void TestX11Window::markerAndCopiedReading()
 {
     QFETCH(QByteArray, locale);

@@ -1,0 +1,159 @@
+#include "ruler/QtRulerReading.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QTextLine>
+
+namespace {
+
+constexpr double kHalf = 0.5;
+constexpr double kBoxMarginDivisor = 25.0;
+constexpr int kBoxMarginBesideFactor = 2;
+constexpr int kValuePrecision = 1;
+const QString kPixelSeparator = QStringLiteral(" | ");
+
+// A reading in one decimal; one that rounds to zero shows no sign, whichever
+// side of the zero it lies on.
+QString valueText(double rValue)
+{
+    QString strValue = QString::number(rValue, 'f', kValuePrecision);
+    if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
+        strValue.remove(0, 1);
+    return strValue;
+}
+
+// The whole pixel count.
+QString pixelText(double rDistance)
+{
+    return QStringLiteral("%1 px").arg(qRound(rDistance));
+}
+
+// A number written with the point and minus sign of the C locale, in the
+// user's locale instead, digit for digit.
+QString localized(QString strNumber)
+{
+    const QLocale locale;
+    strNumber.replace(QLatin1Char('.'), locale.decimalPoint());
+    strNumber.replace(QLatin1Char('-'), locale.negativeSign());
+    return strNumber;
+}
+
+} // namespace
+
+const QString QtRulerReading::kRelativeMark = QStringLiteral("\u0394 ");
+
+QtRulerReading::QtRulerReading()
+{
+    // The laid-out text keeps its shaped glyphs from paint to paint.
+    m_layout.setCacheEnabled(true);
+}
+
+void QtRulerReading::setUnit(const Unit &unit)
+{
+    m_unit = unit;
+}
+
+void QtRulerReading::setResolution(double rDpiX, double rDpiY)
+{
+    m_rDpiX = rDpiX;
+    m_rDpiY = rDpiY;
+}
+
+void QtRulerReading::setShowPixels(bool bShowPixels)
+{
+    m_bShowPixels = bShowPixels;
+}
+
+void QtRulerReading::setFont(const QFont &fontMetrics, const QFont &fontLayout)
+{
+    m_fontMetrics = QFontMetrics(fontMetrics);
+    m_layout.setFont(fontLayout);
+    // A text is never empty: the next one is measured and laid out afresh.
+    m_strText.clear();
+}
+
+void QtRulerReading::toggleMarker(double rDistance)
+{
+    if (m_bMarker && m_rMarker == rDistance) {
+        clearMarker();
+        return;
+    }
+    m_bMarker = true;
+    m_rMarker = rDistance;
+}
+
+void QtRulerReading::clearMarker()
+{
+    m_bMarker = false;
+    m_rMarker = 0.0;
+}
+
+double QtRulerReading::relative(double rDistance) const
+{
+    return m_bMarker ? rDistance - m_rMarker : rDistance;
+}
+
+QString QtRulerReading::boxText(double rDistance) const
+{
+    const double rRelative = relative(rDistance);
+    QString strText = valueText(m_unit.fnValue(rRelative));
+    if (m_bShowPixels)
+        strText += kPixelSeparator + pixelText(rRelative);
+    return m_bMarker ? kRelativeMark + strText : strText;
+}
+
+QString QtRulerReading::copiedText(double rDistance) const
+{
+    const double rRelative = relative(rDistance);
+    const QString strText = m_unit.bCopyPixels ? localized(pixelText(rRelative))
+                                               : localized(valueText(m_unit.fnValue(rRelative))) +
+                                                     QLatin1Char(' ') + m_unit.strSymbol;
+    return m_bMarker ? kRelativeMark + strText : strText;
+}
+
+QRectF QtRulerReading::box(double rPosition, double rDistance, double rThickness, double rLength)
+{
+    layOut(boxText(rDistance));
+    const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
+    const int nMarginX = qRound(kBoxMarginBesideFactor * m_rDpiX / kBoxMarginDivisor);
+    const double rWidth = m_rectText.width() + 2 * nMarginX;
+    const double rHeight = m_rectText.height() + 2 * nMarginY;
+    const double rLeft = qMax(0.0, qMin(rPosition - rWidth * kHalf, rLength - rWidth));
+    return QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
+}
+
+void QtRulerReading::layOut(const QString &strText)
+{
+    if (strText == m_strText)
+        return;
+    m_strText = strText;
+    m_rectText = m_fontMetrics.boundingRect(strText);
+    m_layout.setText(strText);
+    m_layout.beginLayout();
+    m_layout.createLine();
+    m_layout.endLayout();
+    // Glyphs may reach beyond the line's advance and height: their bounding
+    // rectangle stands on the line's baseline.
+    const QTextLine line = m_layout.lineAt(0);
+    m_rectInk = line.naturalTextRect() | QRectF(m_rectText).translated(0, line.ascent());
+}
+
+QRectF QtRulerReading::inkRect(const QRectF &rectBox) const
+{
+    return m_rectInk.translated(textOrigin(rectBox));
+}
+
+// Centred in the box as Qt::AlignCenter centres one line: by its advance
+// across and by its ascent plus descent up and down.
+void QtRulerReading::drawText(QPainter *pPainter, const QRectF &rectBox) const
+{
+    m_layout.draw(pPainter, textOrigin(rectBox));
+}
+
+QPointF QtRulerReading::textOrigin(const QRectF &rectBox) const
+{
+    const QTextLine line = m_layout.lineAt(0);
+    const double rHeight = line.ascent() + line.descent();
+    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
+                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
+}

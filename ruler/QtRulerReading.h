@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+
+#include <functional>
+
+class QPainter;
+
+// What the ruler reads under the pointer, apart from any widget: the text of
+// the value box and its place, the marker that readings may be taken from,
+// the pixel count beside the reading and the reading as it is copied.
+//
+// Distances are in pixels along the scale from its zero; positions are along
+// the ruler from its starting edge.
+class QtRulerReading
+{
+public:
+    // What a reading is measured in. A unit of the user's own is one more
+    // such description; the reading needs nothing else of it.
+    struct Unit
+    {
+        // A distance from the zero in the unit.
+        std::function<double(double)> fnValue;
+        // Written after a copied reading: "cm".
+        QString strSymbol;
+        // Copied as the whole pixel count instead of the value.
+        bool bCopyPixels = false;
+    };
+
+    // The mark before a reading that is taken from the marker.
+    static const QString kRelativeMark;
+
+    QtRulerReading();
+
+    void setUnit(const Unit &unit);
+    // The value box keeps about 1 mm above and below its text and 2 mm beside
+    // it, at this resolution.
+    void setResolution(double rDpiX, double rDpiY);
+    void setShowPixels(bool bShowPixels);
+    // The font that measures the text's box, and the one its laid-out line is
+    // drawn in (the first as the widget resolves it).
+    void setFont(const QFont &fontMetrics, const QFont &fontLayout);
+
+    // The marker's distance from the zero.
+    bool hasMarker() const { return m_bMarker; }
+    double marker() const { return m_rMarker; }
+    // Sets the marker at a distance, or clears it when it is already there.
+    void toggleMarker(double rDistance);
+    void clearMarker();
+
+    // The value box's text for a pointer at a distance from the zero:
+    // "7.5", "Δ 7.5" from a marker, "7.5 | 283 px" with the pixel count.
+    QString boxText(double rDistance) const;
+    // The reading with the user's decimal separator and the unit's symbol
+    // ("7.5 cm", "Δ 2,9 in"); in hundreds of pixels the pixel count.
+    QString copiedText(double rDistance) const;
+
+    // The box for a pointer at a position along a ruler of a length and
+    // thickness, whose text it lays out first: centred across the ruler and
+    // on the pointer, but never beyond either end.
+    QRectF box(double rPosition, double rDistance, double rThickness, double rLength);
+    // Where the laid-out text draws in a box, and everything it may touch.
+    QRectF inkRect(const QRectF &rectBox) const;
+    void drawText(QPainter *pPainter, const QRectF &rectBox) const;
+
+private:
+    // The value without a mark or a pixel count, or the pixel count.
+    double relative(double rDistance) const;
+    void layOut(const QString &strText);
+    QPointF textOrigin(const QRectF &rectBox) const;
+
+    Unit m_unit;
+    double m_rDpiX = 0.0;
+    double m_rDpiY = 0.0;
+    bool m_bShowPixels = false;
+    bool m_bMarker = false;
+    double m_rMarker = 0.0;
+
+    QFontMetrics m_fontMetrics{QFont()};
+    // The last text with its bounding rectangle and its laid-out line: most
+    // pointer movements leave the text as it was.
+    QString m_strText;
+    QRect m_rectText;
+    QTextLayout m_layout;
+    // Where the laid-out text draws, from the layout's origin.
+    QRectF m_rectInk;
+};

@@ -1,0 +1,63 @@
+#include "ruler/QtScaleDrawing.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double kHalf = 0.5;
+
+} // namespace
+
+void QtScaleDrawing::setTicks(const QVector<double> &vTicks, double rSpacing)
+{
+    m_vTicks = vTicks;
+    m_rSpacing = rSpacing;
+}
+
+void QtScaleDrawing::setStyle(const QColor &cText, const QFont &font, const QString &strLabel)
+{
+    m_cText = cText;
+    m_font = font;
+    m_strLabel = strLabel;
+}
+
+void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const
+{
+    pPainter->setPen(m_cText);
+    pPainter->setFont(m_font);
+    const int nSize = m_vTicks.size();
+    int nNumber = 0;
+    int nTick = 0;
+    for (double rX = rStart; rEnd > rX; rX += m_rSpacing, ++nTick) {
+        const double rLength = m_vTicks.at(nTick % nSize);
+        drawTicks(pPainter, rX, rLength, rThickness);
+        if (nTick % nSize == 0)
+            drawNumbers(pPainter, rX, rLength, rThickness, nNumber++);
+    }
+    drawLabel(pPainter, rStart, rThickness);
+}
+
+void QtScaleDrawing::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)
+{
+    pPainter->drawLine(QLineF(rX, 0, rX, rLength));
+    pPainter->drawLine(QLineF(rX, rThickness - rLength, rX, rThickness));
+}
+
+void QtScaleDrawing::drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
+                                 int nNumber)
+{
+    const QString strNumber = QString::number(nNumber);
+    pPainter->drawText(QRectF(rX, rLength, 0, 0),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, strNumber);
+    pPainter->drawText(QRectF(rX, rThickness - rLength, 0, 0),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, strNumber);
+}
+
+void QtScaleDrawing::drawLabel(QPainter *pPainter, double rStart, double rThickness) const
+{
+    QFont fontBold = m_font;
+    fontBold.setWeight(QFont::Bold);
+    pPainter->setFont(fontBold);
+    pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, m_strLabel);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+// Draws a graduated scale along a painter's x axis, across a ruler of a
+// thickness: ticks inward from both long edges, the number of every
+// numbered tick beside it at both edges, and the unit's label once, from
+// the zero, half-way across. The painter's transformation turns it for
+// each orientation and direction.
+class QtScaleDrawing
+{
+public:
+    // The tick pattern (its first entry the numbered tick) and the distance
+    // between ticks, in pixels.
+    void setTicks(const QVector<double> &vTicks, double rSpacing);
+    const QVector<double> &ticks() const { return m_vTicks; }
+    double spacing() const { return m_rSpacing; }
+    // The colour of ticks and text, the numbers' font and the unit's label.
+    void setStyle(const QColor &cText, const QFont &font, const QString &strLabel);
+
+    // Ticks from the zero at rStart while they stand before rEnd.
+    void draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const;
+
+private:
+    static void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
+    static void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
+                            int nNumber);
+    void drawLabel(QPainter *pPainter, double rStart, double rThickness) const;
+
+    QVector<double> m_vTicks;
+    double m_rSpacing = 0.0;
+    QColor m_cText;
+    QFont m_font;
+    QString m_strLabel;
+};
