@@ -41,10 +41,24 @@ void QtCalibrationStore::setFactor(const QString &strScreenId, double rFactor)
 
 void QtCalibrationStore::reset(const QString &strScreenId)
 {
+    const QString strPreviousId = m_mapPrevious.take(strScreenId);
+    if (m_mapFactor.remove(strPreviousId))
+        m_setChanged.insert(strPreviousId);
     if (!m_mapFactor.remove(strScreenId))
         return;
     m_setChanged.insert(strScreenId);
     emit factorChanged(strScreenId);
+}
+
+void QtCalibrationStore::carryOver(const QString &strPreviousId, const QString &strScreenId)
+{
+    if (strPreviousId.isEmpty() || strPreviousId == strScreenId)
+        return;
+    // Known also where the screen has a factor of its own: a reset must not
+    // leave the previous one to be carried over at the next start.
+    m_mapPrevious.insert(strScreenId, strPreviousId);
+    if (!m_mapFactor.contains(strScreenId) && m_mapFactor.contains(strPreviousId))
+        m_mapFactor.insert(strScreenId, m_mapFactor.value(strPreviousId));
 }
 
 void QtCalibrationStore::load(QSettings &settings)

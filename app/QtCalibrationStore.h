@@ -23,7 +23,13 @@ public:
     double factor(const QString &strScreenId) const;
     // Ignores a factor outside the range a calibration may have.
     void setFactor(const QString &strScreenId, double rFactor);
+    // Reset removes the factor under the screen's previous key as well.
     void reset(const QString &strScreenId);
+    // Reads a factor stored under a screen's previous key (Tavimet keyed
+    // Windows screens by output and size alone): a screen without a factor
+    // of its own takes that one. Nothing is written for it until the user
+    // calibrates the screen again or resets it.
+    void carryOver(const QString &strPreviousId, const QString &strScreenId);
 
     // Reads the section; a value that is no usable factor is left out (and
     // left in the file, which only keys changed in this run rewrite).
@@ -41,4 +47,6 @@ signals:
 private:
     QMap<QString, double> m_mapFactor;
     QSet<QString> m_setChanged;
+    // Screens whose factor came from a previous key, with that key.
+    QMap<QString, QString> m_mapPrevious;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/QtDialogAbout.h"
 
+#include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "dialogs/QtLabelHttp.h"
 #include "dialogs/QtSystemInfo.h"
@@ -49,9 +50,14 @@ QtDialogAbout::QtDialogAbout(QWidget *parent) : QtDialog(parent)
     auto *pLayout = new QFormLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *pCredit =
-        new QtLabelHttp(creditUrl(QCoreApplication::applicationDirPath()), kCreditText, this);
+    const QString strUrl = creditUrl(QCoreApplication::applicationDirPath());
+    auto *pCredit = new QtLabelHttp(strUrl, kCreditText, this);
     pCredit->setAlignment(Qt::AlignCenter);
+    // No other program can open what is built into this one.
+    if (strUrl == QtDialogReadme::kUrl) {
+        pCredit->setOpenExternalLinks(false);
+        connect(pCredit, &QLabel::linkActivated, this, &QtDialogAbout::showReadme);
+    }
     pLayout->addRow(pCredit);
     pLayout->addRow(new QtFrameSeparator(this));
     addSystemRows(pLayout);
@@ -68,16 +74,21 @@ QtDialogAbout::~QtDialogAbout() = default;
 QString QtDialogAbout::creditUrl(const QString &strExecutableDir)
 {
     const QDir dirExecutable(strExecutableDir);
-    QString strReadme = dirExecutable.absoluteFilePath(kReadmePaths.first());
     for (const QString &strPath : kReadmePaths) {
-        if (QFileInfo::exists(dirExecutable.absoluteFilePath(strPath))) {
-            strReadme = QDir::cleanPath(dirExecutable.absoluteFilePath(strPath));
-            break;
-        }
+        const QString strReadme = QDir::cleanPath(dirExecutable.absoluteFilePath(strPath));
+        // Fully encoded, so that no character of the path can end the link's
+        // markup early.
+        if (QFileInfo::exists(strReadme))
+            return QUrl::fromLocalFile(strReadme).toString(QUrl::FullyEncoded);
     }
-    // Fully encoded, so that no character of the path can end the link's
-    // markup early.
-    return QUrl::fromLocalFile(strReadme).toString(QUrl::FullyEncoded);
+    return QtDialogReadme::kUrl;
+}
+
+void QtDialogAbout::showReadme()
+{
+    auto *pDialog = new QtDialogReadme(this);
+    pDialog->exec();
+    delete pDialog;
 }
 
 void QtDialogAbout::addSystemRows(QFormLayout *pLayout)

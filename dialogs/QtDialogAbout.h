@@ -19,7 +19,8 @@ public:
     ~QtDialogAbout() override;
 
     // Where the credit line's link points: the program's README, looked up
-    // beside the executable and where an installation keeps it.
+    // beside the executable and where an installation keeps it; the one
+    // built into the program (QtDialogReadme::kUrl) where neither is.
     static QString creditUrl(const QString &strExecutableDir);
     // "Build on " and a build date as the compiler writes it, in the
     // locale's long format; nothing follows when the date cannot be read.
@@ -29,6 +30,7 @@ private:
     void addSystemRows(QFormLayout *pLayout);
     void addRow(QFormLayout *pLayout, const QString &strLabel, const QString &strValue);
     QDialogButtonBox *createButtonBox();
+    void showReadme();
 
     QString cpuName() const;
     QString cpuSpeed() const;

@@ -38,8 +38,9 @@ const QPen &indicatorPen()
 QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent : this)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
-    m_metrics = QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(),
-                                metricsScreen.id(), metricsScreen.physicalDpiX());
+    m_metrics =
+        QtScreenMetrics(logicalDpiX(), logicalDpiY(), metricsScreen.size(), metricsScreen.id(),
+                        metricsScreen.physicalDpiX(), metricsScreen.previousId());
 
     setObjectName(QStringLiteral("QtRuler"));
     setAutoFillBackground(false);
@@ -119,7 +120,8 @@ void QtRuler::rebuild()
         invalidate(Calibration | Fit | NewImage);
     }
     if (m_nStale & Calibration) {
-        const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+        QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+        pStore->carryOver(m_metrics.previousId(), m_metrics.id());
         m_bCalibrated = pStore->contains(m_metrics.id());
         m_rFactor = pStore->factor(m_metrics.id());
         invalidate(Scale);
@@ -385,6 +387,10 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
 {
     QWidget::mouseMoveEvent(pEvent);
     m_ptPointer = pEvent->localPos();
+    // A release that went elsewhere (to a popup that the press closed) ends
+    // the drag as well: it lasts only while the left button is held.
+    if (!(pEvent->buttons() & Qt::LeftButton))
+        m_eButton = Qt::NoButton;
     if (m_eButton == Qt::LeftButton)
         m_pWidget->move(pEvent->globalPos() + m_ptDelta);
     // Only the indicator's old and new pixels change; they are painted at

@@ -1,5 +1,7 @@
 #include "ruler/QtScreenMetrics.h"
 
+#include "ruler/QtMonitorIdentity.h"
+
 #include <QScreen>
 #include <QStringList>
 
@@ -22,9 +24,10 @@ QString sanitised(const QString &strPart)
 } // namespace
 
 QtScreenMetrics::QtScreenMetrics(int nDpiX, int nDpiY, const QSize &sizeScreen,
-                                 const QString &strId, double rPhysicalDpiX)
+                                 const QString &strId, double rPhysicalDpiX,
+                                 const QString &strPreviousId)
     : m_nDpiX(nDpiX), m_nDpiY(nDpiY), m_sizeScreen(sizeScreen), m_strId(strId),
-      m_rPhysicalDpiX(rPhysicalDpiX)
+      m_rPhysicalDpiX(rPhysicalDpiX), m_strPreviousId(strPreviousId)
 {
 }
 
@@ -35,12 +38,17 @@ QtScreenMetrics QtScreenMetrics::of(const QScreen *pScreen)
     const QSize sizeScreen = pScreen->geometry().size();
     const QSizeF sizePhysical = pScreen->physicalSize();
     const double rPhysicalDpiX = sizePhysical.width() > 0 ? pScreen->physicalDotsPerInchX() : 0.0;
-    const QString strId = identifier(pScreen->name(), pScreen->manufacturer(), pScreen->model(),
-                                     pScreen->serialNumber(), sizeScreen);
+    const QtMonitorIdentity monitor = QtMonitorIdentity::of(pScreen);
+    const QString strId = identifier(pScreen->name(), monitor.manufacturer(), monitor.model(),
+                                     monitor.serialNumber(), sizeScreen);
+    const QString strPreviousId =
+        monitor.isFromDevice()
+            ? identifier(pScreen->name(), QString(), QString(), QString(), sizeScreen)
+            : QString();
     // Rounded as widgets round the screen's value.
     return QtScreenMetrics(qRound(pScreen->logicalDotsPerInchX()),
-                           qRound(pScreen->logicalDotsPerInchY()), sizeScreen, strId,
-                           rPhysicalDpiX);
+                           qRound(pScreen->logicalDotsPerInchY()), sizeScreen, strId, rPhysicalDpiX,
+                           strPreviousId);
 }
 
 QString QtScreenMetrics::identifier(const QString &strName, const QString &strManufacturer,

@@ -9,13 +9,13 @@ class QScreen;
 // resolution that lengths are computed from (whole dots per inch, as widgets
 // report it), the screen's size in pixels, the physical resolution the
 // monitor reports (0 when it reports none) and an identifier that names the
-// screen in the settings file.
+// screen, and its monitor, in the settings file.
 class QtScreenMetrics
 {
 public:
     QtScreenMetrics() = default;
     QtScreenMetrics(int nDpiX, int nDpiY, const QSize &sizeScreen, const QString &strId = QString(),
-                    double rPhysicalDpiX = 0.0);
+                    double rPhysicalDpiX = 0.0, const QString &strPreviousId = QString());
 
     // The screen's values now; an empty set for no screen.
     static QtScreenMetrics of(const QScreen *pScreen);
@@ -30,6 +30,10 @@ public:
     int dpiY() const { return m_nDpiY; }
     QSize size() const { return m_sizeScreen; }
     QString id() const { return m_strId; }
+    // The key that the settings file had for this screen before the
+    // monitor's identity was part of it (on Windows, output and size only);
+    // empty where the key has not changed.
+    QString previousId() const { return m_strPreviousId; }
     double physicalDpiX() const { return m_rPhysicalDpiX; }
     bool isValid() const { return m_nDpiX > 0 && m_nDpiY > 0; }
 
@@ -42,4 +46,5 @@ private:
     QSize m_sizeScreen;
     QString m_strId;
     double m_rPhysicalDpiX = 0.0;
+    QString m_strPreviousId;
 };

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -15,18 +16,29 @@ constexpr qreal kMidStop = 0.67;
 
 } // namespace
 
-QtBevel::QtBevel(QWidget *parent)
+QtBevel::QtBevel(QWidget *parent, Qt::Orientation eAxis)
     : QWidget(parent), m_pWidget(parent), m_cDark(palette().color(QPalette::Dark)),
-      m_cLight(palette().color(QPalette::Light)), m_cMid(palette().color(QPalette::Mid))
+      m_cLight(palette().color(QPalette::Light)), m_cMid(palette().color(QPalette::Mid)),
+      m_eAxis(eAxis)
 {
     setObjectName(QStringLiteral("QtBevel"));
     setAutoFillBackground(false);
+    setCursor(eAxis == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    followResolution(logicalDpiX(), logicalDpiY());
     // The grip paints from the ruler's colours: show a new one at once.
     connect(QtApplication::instance(), &QtApplication::changed, this,
             QOverload<>::of(&QWidget::update));
 }
 
 QtBevel::~QtBevel() = default;
+
+void QtBevel::followResolution(int nDpiX, int nDpiY)
+{
+    if (m_eAxis == Qt::Horizontal)
+        setFixedWidth(thicknessFor(nDpiX));
+    else
+        setFixedHeight(thicknessFor(nDpiY));
+}
 
 void QtBevel::mousePressEvent(QMouseEvent *e)
 {
@@ -44,20 +56,61 @@ void QtBevel::mouseReleaseEvent(QMouseEvent *e)
     m_eButton = Qt::NoButton;
 }
 
-int QtBevel::thicknessFor(int nLogicalDpi)
+void QtBevel::mouseMoveEvent(QMouseEvent *e)
 {
-    return nLogicalDpi * kThicknessTenthsOfMm / kTenthMmPerInch;
+    QWidget::mouseMoveEvent(e);
+    if (m_eButton != Qt::LeftButton)
+        return;
+    const int nLength = along(m_sizePress) + along(e->globalPos()) - along(m_ptPress);
+    m_pWidget->resize(sizeWithLength(qMin(nLength, longestLength())));
 }
 
-void QtBevel::paintBevel(const QColor &cRuler, Qt::Orientation eDirection)
+void QtBevel::paintEvent(QPaintEvent *)
 {
-    const QPoint ptEnd = eDirection == Qt::Horizontal ? QPoint(width(), 0) : QPoint(0, height());
+    const QPoint ptEnd = m_eAxis == Qt::Horizontal ? QPoint(width(), 0) : QPoint(0, height());
     QLinearGradient gradient(QPoint(0, 0), ptEnd);
-    gradient.setColorAt(0, cRuler);
+    gradient.setColorAt(0, rulerColor());
     gradient.setColorAt(kLightStop, m_cLight);
     gradient.setColorAt(kMidStop, m_cMid);
     gradient.setColorAt(1, m_cDark);
 
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), height()), QBrush(gradient));
+}
+
+int QtBevel::thicknessFor(int nLogicalDpi)
+{
+    return nLogicalDpi * kThicknessTenthsOfMm / kTenthMmPerInch;
+}
+
+int QtBevel::along(const QPoint &pt) const
+{
+    return m_eAxis == Qt::Horizontal ? pt.x() : pt.y();
+}
+
+int QtBevel::along(const QSize &size) const
+{
+    return m_eAxis == Qt::Horizontal ? size.width() : size.height();
+}
+
+QSize QtBevel::sizeWithLength(int nLength) const
+{
+    return m_eAxis == Qt::Horizontal ? QSize(nLength, m_sizePress.height())
+                                     : QSize(m_sizePress.width(), nLength);
+}
+
+int QtBevel::longestLength() const
+{
+    const QScreen *pScreen = m_pWidget->screen();
+    if (!pScreen)
+        return QWIDGETSIZE_MAX;
+    const QRect rectDesktop = pScreen->virtualGeometry();
+    const int nFarEdge = along(rectDesktop.topLeft()) + along(rectDesktop.size());
+    return qMax(along(m_sizePress), nFarEdge - along(m_pWidget->geometry().topLeft()));
+}
+
+QColor QtBevel::rulerColor() const
+{
+    const QtApplication *pApp = QtApplication::instance();
+    return m_eAxis == Qt::Horizontal ? pApp->background2() : pApp->background1();
 }

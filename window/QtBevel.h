@@ -5,9 +5,11 @@
 #include <QSize>
 #include <QWidget>
 
-// A thin grip along one edge of the window that resizes the window while it
-// is dragged with the left button. Holds the drag state shared by both grips;
-// only the right and the bottom grip are ever made.
+// A thin grip along one edge of the window that changes the window's length
+// along one axis while it is dragged with the left button: the width for the
+// grip at the right edge, the height for the one at the bottom. Everything
+// that differs between the two is chosen by that axis; only the right and
+// the bottom grip are ever made.
 class QtBevel : public QWidget
 {
     Q_OBJECT
@@ -17,19 +19,32 @@ public:
 
     // Takes the logical resolution of the window's screen: the grip stays
     // two millimetres thick.
-    virtual void followResolution(int nDpiX, int nDpiY) = 0;
+    void followResolution(int nDpiX, int nDpiY);
 
 protected:
-    explicit QtBevel(QWidget *parent);
+    // eAxis is the direction in which the grip changes the window's size.
+    QtBevel(QWidget *parent, Qt::Orientation eAxis);
 
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
+private:
     // Grip thickness: two millimetres at the given logical resolution.
     static int thicknessFor(int nLogicalDpi);
-    // Fills the grip with a gradient from the ruler's colour at the side that
-    // touches the ruler to the palette's dark shade at the outer edge.
-    void paintBevel(const QColor &cRuler, Qt::Orientation eDirection);
+    // A point's or a size's component along the grip's axis.
+    int along(const QPoint &pt) const;
+    int along(const QSize &size) const;
+    // The size at the press with its length along the axis replaced.
+    QSize sizeWithLength(int nLength) const;
+    // The longest the window may get from this drag: its far edge stays on
+    // the desktop, where a window manager would push the whole window back
+    // (and with it the ruler's zero), and a window already longer than that
+    // keeps its length.
+    int longestLength() const;
+    // The ruler's colour at the side that touches the ruler.
+    QColor rulerColor() const;
 
     QWidget *m_pWidget = nullptr;
     QColor m_cDark;
@@ -38,4 +53,5 @@ protected:
     QPoint m_ptPress = QPoint(0, 0);
     QSize m_sizePress = QSize(-1, -1);
     Qt::MouseButton m_eButton = Qt::NoButton;
+    Qt::Orientation m_eAxis = Qt::Horizontal;
 };

@@ -10,10 +10,4 @@ class QtBevelBottom : public QtBevel
 public:
     explicit QtBevelBottom(QWidget *parent);
     ~QtBevelBottom() override;
-
-    void followResolution(int nDpiX, int nDpiY) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
 };

@@ -10,10 +10,4 @@ class QtBevelRight : public QtBevel
 public:
     explicit QtBevelRight(QWidget *parent);
     ~QtBevelRight() override;
-
-    void followResolution(int nDpiX, int nDpiY) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
 };

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr quint16 kIconType = 1;
-constexpr quint16 kOneImage = 1;
 constexpr quint16 kOnePlane = 1;
 constexpr quint16 kBitsPerPixel = 32;
 constexpr quint32 kDirectorySize = 6;
@@ -49,30 +48,45 @@ void writeMask(QDataStream &stream, const QImage &image)
     }
 }
 
-} // namespace
-
-QByteArray IcoWriter::encode(const QImage &source)
+// One image's bitmap: its header, the colour rows and the mask rows.
+QByteArray bitmap(const QImage &image)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const quint32 nPixelBytes = quint32(image.width() * image.height() * kBytesPerPixel);
     const quint32 nMaskBytes = quint32(maskBytesPerRow(image.width()) * image.height());
-    const quint32 nImageBytes = kInfoHeaderSize + nPixelBytes + nMaskBytes;
-
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
-
-    stream << quint16(0) << kIconType << kOneImage;
-    // The directory entry stores 256 as 0.
-    stream << quint8(image.width() % kMaxEntryDimension)
-           << quint8(image.height() % kMaxEntryDimension) << quint8(0) << quint8(0) << kOnePlane
-           << kBitsPerPixel << nImageBytes << (kDirectorySize + kEntrySize);
-
     // The bitmap's height counts the colour rows and the mask rows.
     stream << kInfoHeaderSize << qint32(image.width()) << qint32(2 * image.height()) << kOnePlane
            << kBitsPerPixel << quint32(0) << (nPixelBytes + nMaskBytes) << qint32(0) << qint32(0)
            << quint32(0) << quint32(0);
     writePixels(stream, image);
     writeMask(stream, image);
+    return data;
+}
+
+} // namespace
+
+QByteArray IcoWriter::encode(const QList<QImage> &listImages)
+{
+    QList<QByteArray> listBitmaps;
+    for (const QImage &image : listImages)
+        listBitmaps << bitmap(image.convertToFormat(QImage::Format_ARGB32));
+
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint16(0) << kIconType << quint16(listImages.size());
+    quint32 nOffset = kDirectorySize + kEntrySize * quint32(listImages.size());
+    for (int i = 0; i < listImages.size(); ++i) {
+        const QImage &image = listImages.at(i);
+        // The directory entry stores 256 as 0.
+        stream << quint8(image.width() % kMaxEntryDimension)
+               << quint8(image.height() % kMaxEntryDimension) << quint8(0) << quint8(0) << kOnePlane
+               << kBitsPerPixel << quint32(listBitmaps.at(i).size()) << nOffset;
+        nOffset += quint32(listBitmaps.at(i).size());
+    }
+    for (const QByteArray &bitmapData : listBitmaps)
+        stream.writeRawData(bitmapData.constData(), bitmapData.size());
     return data;
 }

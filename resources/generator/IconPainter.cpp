@@ -349,19 +349,55 @@ QImage IconPainter::toolkitLogo()
     return image;
 }
 
-QImage IconPainter::desktopIcon()
+void IconPainter::drawTiltedRuler(QPainter &painter, qreal rSize)
 {
     constexpr qreal kLength = 140;
     constexpr qreal kThickness = 36;
     constexpr qreal kTilt = -40;
+    constexpr qreal kIndicatorShare = 0.6;
 
-    QImage image = blankImage(kDesktopIconSize, kDesktopIconSize);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kDesktopIconSize / 2.0, kDesktopIconSize / 2.0);
+    painter.save();
+    painter.translate(rSize / 2, rSize / 2);
+    painter.scale(rSize / kDesktopIconSize, rSize / kDesktopIconSize);
     painter.rotate(kTilt);
     const QRectF rect(-kLength / 2, -kThickness / 2, kLength, kThickness);
     drawRuler(painter, rect, kDesktopTickStep);
-    drawIndicator(painter, rect, rect.left() + kLength * 0.6);
+    drawIndicator(painter, rect, rect.left() + kLength * kIndicatorShare);
+    painter.restore();
+}
+
+QImage IconPainter::desktopIcon()
+{
+    QImage image = blankImage(kDesktopIconSize, kDesktopIconSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawTiltedRuler(painter, kDesktopIconSize);
+    return image;
+}
+
+// From 64 pixels on, the desktop icon's tilted ruler; below, where its ticks
+// would run together, a straight ruler across the square with few, whole-pixel
+// ticks and the indicator.
+QImage IconPainter::squareIcon(int nSize)
+{
+    constexpr int kTiltedFrom = 64;
+    constexpr qreal kThicknessShare = 0.62;
+    constexpr int kTicksAcross = 6;
+    constexpr qreal kIndicatorShare = 0.62;
+
+    QImage image = blankImage(nSize, nSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (nSize >= kTiltedFrom) {
+        drawTiltedRuler(painter, nSize);
+        return image;
+    }
+    const qreal rThickness = qRound(nSize * kThicknessShare);
+    const QRectF rect(kHalfPixel, qRound((nSize - rThickness) / 2) + kHalfPixel, nSize - 1,
+                      rThickness - 1);
+    drawRulerBody(painter, rect);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    drawRulerTicks(painter, rect, qMax<qreal>(2, qRound(qreal(nSize) / kTicksAcross)));
+    drawIndicator(painter, rect, qRound(nSize * kIndicatorShare));
     return image;
 }

@@ -11,7 +11,10 @@ class QRectF;
 class IconPainter
 {
 public:
-    static QImage trayIcon();        // 130 x 64
+    static QImage trayIcon(); // 130 x 64
+    // The square pictures beside it in the icon file, which the notification
+    // area and Windows' Explorer pick: nSize x nSize.
+    static QImage squareIcon(int nSize);
     static QImage rulerIcon();       // 106 x 28
     static QImage orientationIcon(); // 64 x 64
     static QImage settingsIcon();    // 64 x 64
@@ -29,6 +32,9 @@ private:
     static void drawRulerBody(QPainter &painter, const QRectF &rect);
     static void drawRulerTicks(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawIndicator(QPainter &painter, const QRectF &rect, qreal rX);
+    // The desktop icon's tilted ruler with its indicator, in a square of
+    // rSize pixels.
+    static void drawTiltedRuler(QPainter &painter, qreal rSize);
     static void drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qreal rRadius);
     static void drawSheet(QPainter &painter, const QRectF &rect);
     static void drawGear(QPainter &painter, const QPointF &ptCentre, qreal rRadius);

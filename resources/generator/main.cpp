@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QTextStream>
 
 namespace {
@@ -50,8 +51,12 @@ int main(int argc, char **argv)
         {"icon/qt.png", IconPainter::toolkitLogo()},
         {"linux/tavimet.png", IconPainter::desktopIcon()},
     };
-    bool bOk = saveBytes(dir.filePath(QStringLiteral("Tavimet.ico")),
-                         IcoWriter::encode(IconPainter::trayIcon()));
+    // The ruler's own shape first, then the squares that the notification
+    // area and Explorer ask for.
+    QList<QImage> listIcons{IconPainter::trayIcon()};
+    for (const int nSize : {16, 20, 24, 32, 48, 256})
+        listIcons << IconPainter::squareIcon(nSize);
+    bool bOk = saveBytes(dir.filePath(QStringLiteral("Tavimet.ico")), IcoWriter::encode(listIcons));
     for (const Picture &picture : pngs)
         bOk = savePng(dir.filePath(QString::fromLatin1(picture.pszPath)), picture.image) && bOk;
     if (!bOk)

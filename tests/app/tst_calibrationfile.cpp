@@ -25,6 +25,7 @@ private slots:
     void nineKeysUnchangedByCalibration();
     void unknownKeysAndOtherScreensKept();
     void resetRemovesOnlyThatScreen();
+    void previousKeyCarriedOver();
     void unusableFactorsIgnored_data();
     void unusableFactorsIgnored();
 
@@ -172,6 +173,48 @@ void TestCalibrationFile::resetRemovesOnlyThatScreen()
     QSettings settings(iniFile(), QSettings::IniFormat);
     QVERIFY(!settings.contains(QStringLiteral("Calibration/") + kScreenA));
     QCOMPARE(settings.value(QStringLiteral("Calibration/") + kScreenB).toDouble(), 1.5);
+}
+
+// A Windows screen's key now names the monitor too; a factor under the key
+// of output and size alone still applies to it, until the user calibrates
+// (the previous key stays for older versions) or resets (both go).
+void TestCalibrationFile::previousKeyCarriedOver()
+{
+    const QString strPrevious = QStringLiteral("__._DISPLAY1_1920x1080");
+    const QString strWithMonitor = QStringLiteral("__._DISPLAY1_GSM_5B08_1920x1080");
+    const QByteArray content = "[Calibration]\n" + strPrevious.toLatin1() + "=1.25\n";
+    QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        QtCalibrationStore *pStore = pApp->calibration();
+        QVERIFY(!pStore->contains(strWithMonitor));
+        pStore->carryOver(strPrevious, strWithMonitor);
+        QVERIFY(pStore->contains(strWithMonitor));
+        QCOMPARE(pStore->factor(strWithMonitor), 1.25);
+    }
+    QCOMPARE(section(fileContent(), "Calibration"), content);
+    {
+        auto pApp = makeApp();
+        pApp->calibration()->carryOver(strPrevious, strWithMonitor);
+        pApp->calibration()->setFactor(strWithMonitor, 1.5);
+    }
+    QSettings settings(iniFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Calibration/") + strPrevious).toString(),
+             QStringLiteral("1.25"));
+    QCOMPARE(settings.value(QStringLiteral("Calibration/") + strWithMonitor).toString(),
+             QStringLiteral("1.5"));
+    {
+        auto pApp = makeApp();
+        QtCalibrationStore *pStore = pApp->calibration();
+        pStore->carryOver(strPrevious, strWithMonitor);
+        QCOMPARE(pStore->factor(strWithMonitor), 1.5);
+        pStore->reset(strWithMonitor);
+        QVERIFY(!pStore->contains(strWithMonitor));
+        QVERIFY(!pStore->contains(strPrevious));
+    }
+    settings.sync();
+    QVERIFY(!settings.contains(QStringLiteral("Calibration/") + strPrevious));
+    QVERIFY(!settings.contains(QStringLiteral("Calibration/") + strWithMonitor));
 }
 
 void TestCalibrationFile::unusableFactorsIgnored_data()

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "dialogs/QtDialogAbout.h"
+#include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "dialogs/QtLabelHttp.h"
 #include "dialogs/QtSystemInfo.h"
@@ -13,7 +14,10 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThread>
+
+#include <memory>
 
 // The About dialog: its rows and their order, the build line, the toolkit
 // button, and where the credit line points.
@@ -32,6 +36,8 @@ private slots:
     void toolkitButtonOpensToolkitAbout();
     void creditPointsToReadme_data();
     void creditPointsToReadme();
+    void creditShowsBuiltInReadme();
+    void builtInReadmeDescribesPictures();
 };
 
 namespace {
@@ -229,7 +235,8 @@ void TestDialogAbout::creditPointsToReadme_data()
     QTest::newRow("beside the program") << QStringList{strBeside} << strBeside;
     QTest::newRow("installed") << QStringList{strInstalled} << strInstalled;
     QTest::newRow("both") << QStringList{strBeside, strInstalled} << strBeside;
-    QTest::newRow("neither") << QStringList() << strBeside;
+    // An executable handed over alone: the README built into it.
+    QTest::newRow("neither") << QStringList() << QString();
 }
 
 void TestDialogAbout::creditPointsToReadme()
@@ -246,10 +253,52 @@ void TestDialogAbout::creditPointsToReadme()
     }
     const QString strUrl = QtDialogAbout::creditUrl(dir.filePath(QStringLiteral("bin")));
     QVERIFY2(!strUrl.contains(QRegularExpression(QStringLiteral("[ \"<>]"))), qPrintable(strUrl));
-    QCOMPARE(QUrl(strUrl).toLocalFile(), dir.filePath(target));
+    if (target.isEmpty())
+        QCOMPARE(strUrl, QtDialogReadme::kUrl);
+    else
+        QCOMPARE(QUrl(strUrl).toLocalFile(), dir.filePath(target));
 
     QtLabelHttp label(strUrl, QStringLiteral("x"), nullptr);
     QCOMPARE(label.text(), QStringLiteral("<a href=\"%1\">x</a>").arg(strUrl));
+}
+
+// The tests run where no README lies beside them: the credit line opens the
+// README built into the program in a window of the program's own.
+void TestDialogAbout::creditShowsBuiltInReadme()
+{
+    QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/README.md"));
+    const auto pDialog = std::make_unique<QtDialogAbout>(nullptr);
+    auto *pCredit = pDialog->findChild<QtLabelHttp *>();
+    QVERIFY(pCredit);
+    QVERIFY(!pCredit->openExternalLinks());
+    QString strShown;
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        TestSupport::onNextModal(
+            [&](QWidget *pReadme) {
+                if (auto *pText = pReadme->findChild<QTextBrowser *>())
+                    strShown = pText->toPlainText();
+                pReadme->close();
+            },
+            pModal);
+        emit pCredit->linkActivated(QtDialogReadme::kUrl);
+        pModal->close();
+    });
+    pDialog->exec();
+    QVERIFY2(strShown.startsWith(QStringLiteral("Tavimet\n")), qPrintable(strShown.left(200)));
+    QVERIFY(strShown.contains(QStringLiteral("on-screen ruler")));
+}
+
+void TestDialogAbout::builtInReadmeDescribesPictures()
+{
+    QFile readme(QStringLiteral(":/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString strSource = QString::fromUtf8(readme.readAll());
+    QVERIFY(strSource.contains(QStringLiteral("![")));
+    const QString strText = QtDialogReadme::text();
+    QVERIFY(!strText.contains(QStringLiteral("![")));
+    const QRegularExpression picture(QStringLiteral("!\\[([^\\]]+)\\]"));
+    for (auto it = picture.globalMatch(strSource); it.hasNext();)
+        QVERIFY(strText.contains(QLatin1Char('*') + it.next().captured(1) + QLatin1Char('*')));
 }
 
 TAVIMET_TEST_MAIN(TestDialogAbout)

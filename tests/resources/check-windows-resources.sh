@@ -24,9 +24,13 @@ expect() {
         status=1
     fi
 }
-# One icon in the group, 130 x 64 (octal 202 and 100), 32 bits per pixel.
+# The group: the ruler's 130 x 64 image (octal 202 and 100) and the squares
+# of 16, 20, 24, 32, 48 and 256 (stored as 0) pixels, 32 bits per pixel.
 expect '"IDI_ICON1" 14 /* RT_GROUP_ICON */'
-expect '"\202\100\000\000", 1, 32,'
+expect 'Has 7 elements'
+for size in '\202\100' '\020\020' '\024\024' '\030\030' '\040\040' '\060\060' '\000\000'; do
+    expect "\"$size\\000\\000\", 1, 32,"
+done
 expect 'VALUE "FileVersion", "0.0.0.0"'
 expect 'VALUE "ProductVersion", "0.0.0.0"'
 expect 'VALUE "OriginalFilename", "Tavimet.exe"'
@@ -43,9 +47,9 @@ if grep -q 'RT_MANIFEST' "$work/decompiled.rc"; then
     echo "FAIL: the resources declare a manifest"
     status=1
 fi
-# The icon group holds exactly the icon file's image.
-if ! grep -q '^1 3 /\* RT_ICON \*/' "$work/decompiled.rc"; then
-    echo "FAIL: no icon image"
+# The icon group holds exactly the icon file's images.
+if [ "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$work/decompiled.rc")" != 7 ]; then
+    echo "FAIL: not seven icon images"
     status=1
 fi
 [ "$status" = 0 ] && echo "PASS: Tavimet.rc compiles with $windres and holds the icon and version"

@@ -26,7 +26,7 @@ class TestResources : public QObject
 private slots:
     void picturesLoad_data();
     void picturesLoad();
-    void trayIconIsOneImage();
+    void trayIconHasSquareSizes();
     void imageFormatsAvailable_data();
     void imageFormatsAvailable();
 };
@@ -63,15 +63,36 @@ void TestResources::picturesLoad()
     QVERIFY(hasOpaquePixel(image));
 }
 
-void TestResources::trayIconIsOneImage()
+// The ruler's own 130 x 64 picture first, then square ones: the
+// notification area and Explorer take a square of their size, not the
+// ruler's strip squeezed into one.
+void TestResources::trayIconHasSquareSizes()
 {
     QImageReader reader(QStringLiteral(":/Tavimet.ico"));
-    QCOMPARE(reader.imageCount(), 1);
-    const QImage image = reader.read();
-    QCOMPARE(image.depth(), 32);
+    QList<QSize> listSizes;
+    do {
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.depth(), 32);
+        QVERIFY(hasOpaquePixel(image));
+        listSizes << image.size();
+    } while (reader.jumpToNextImage());
+    const QList<QSize> listExpected{QSize(130, 64), QSize(16, 16), QSize(20, 20),  QSize(24, 24),
+                                    QSize(32, 32),  QSize(48, 48), QSize(256, 256)};
+    QCOMPARE(listSizes, listExpected);
+
     const QIcon icon(QStringLiteral(":/Tavimet.ico"));
-    QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(130, 64)});
+    for (const int nSize : {16, 22, 32}) {
+        const QPixmap pixmap = icon.pixmap(QSize(nSize, nSize));
+        QCOMPARE(pixmap.size(), QSize(nSize, nSize));
+        // Opaque from top to bottom in the middle column: the ruler and its
+        // indicator fill the square's height, not a strip of it.
+        const QImage image = pixmap.toImage();
+        int nOpaque = 0;
+        for (int y = 0; y < nSize; ++y)
+            nOpaque += qAlpha(image.pixel(nSize / 2, y)) > 0 ? 1 : 0;
+        QVERIFY2(nOpaque >= nSize / 2, qPrintable(QString::number(nOpaque)));
+    }
 }
 
 void TestResources::imageFormatsAvailable_data()

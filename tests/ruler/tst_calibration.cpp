@@ -1,5 +1,6 @@
 #include "ruler/Metric.h"
 #include "ruler/QtCalibration.h"
+#include "ruler/QtMonitorIdentity.h"
 #include "ruler/QtRulerScale.h"
 #include "ruler/QtScreenMetrics.h"
 
@@ -29,6 +30,8 @@ private slots:
     void state();
     void screenIdentifier_data();
     void screenIdentifier();
+    void monitorFromDeviceId_data();
+    void monitorFromDeviceId();
 };
 
 void TestCalibration::fromLine_data()
@@ -246,6 +249,11 @@ void TestCalibration::screenIdentifier_data()
                                          << ""
                                          << ""
                                          << "" << QSize(2560, 1440) << "__._DISPLAY1_2560x1440";
+    QTest::newRow("Windows output with the monitor's maker and product")
+        << "\\\\.\\DISPLAY1"
+        << "GSM"
+        << "5B08"
+        << "" << QSize(2560, 1440) << "__._DISPLAY1_GSM_5B08_2560x1440";
     QTest::newRow("slashes and blanks") << "a/b c"
                                         << " "
                                         << ""
@@ -265,6 +273,42 @@ void TestCalibration::screenIdentifier()
     QFETCH(QSize, size);
     QFETCH(QString, id);
     QCOMPARE(QtScreenMetrics::identifier(name, maker, model, serial, size), id);
+}
+
+void TestCalibration::monitorFromDeviceId_data()
+{
+    QTest::addColumn<QString>("deviceId");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("model");
+    const QString strClass = QStringLiteral("\\{4d36e96e-e325-11ce-bfc1-08002be10318}\\0004");
+    QTest::newRow("maker and product code")
+        << QStringLiteral("MONITOR\\GSM5B08") + strClass << "GSM"
+        << "5B08";
+    QTest::newRow("lower-case hexadecimal")
+        << QStringLiteral("MONITOR\\DEL40f4") + strClass << "DEL"
+        << "40f4";
+    // What Windows (and Wine) list for a monitor that reports no EDID.
+    QTest::newRow("no EDID") << QStringLiteral("MONITOR\\Default_Monitor") + strClass << ""
+                             << "Default_Monitor";
+    QTest::newRow("none listed") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("not a monitor") << QStringLiteral("PCI\\VEN_1234&DEV_1111") << ""
+                                   << "";
+    QTest::newRow("no code") << QStringLiteral("MONITOR\\") + strClass << ""
+                             << "";
+}
+
+void TestCalibration::monitorFromDeviceId()
+{
+    QFETCH(QString, deviceId);
+    QFETCH(QString, maker);
+    QFETCH(QString, model);
+    const QtMonitorIdentity monitor = QtMonitorIdentity::fromDeviceId(deviceId);
+    QCOMPARE(monitor.manufacturer(), maker);
+    QCOMPARE(monitor.model(), model);
+    QVERIFY(monitor.serialNumber().isEmpty());
+    QCOMPARE(monitor.isFromDevice(), !model.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestCalibration)

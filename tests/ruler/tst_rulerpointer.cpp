@@ -18,6 +18,7 @@ private slots:
     void moveWithoutLeftButtonKeepsWindow();
     void leftDragMovesWindowByTravel();
     void rightPressEndsDrag();
+    void lostReleaseEndsDrag();
     void fractionalPositionsKept();
 
 private:
@@ -136,6 +137,25 @@ void TestRulerPointer::rightPressEndsDrag()
     send(QEvent::MouseMove, ptPress + QPointF(80, 30), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(m_pWindow->pos(), ptDragged);
     QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+}
+
+// A left press that closes the context menu reaches the ruler, its release
+// may not (it goes to the menu): the drag ends with the first move that
+// comes with the left button up, and does not come back without a new press.
+void TestRulerPointer::lostReleaseEndsDrag()
+{
+    const QPointF ptPress = m_pRuler->mapToGlobal(QPoint(120, 40));
+    send(QEvent::MouseButtonPress, ptPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, ptPress + QPointF(10, 6), Qt::NoButton, Qt::LeftButton);
+    const QPoint ptDragged = kWindowStart + QPoint(10, 6);
+    QCOMPARE(m_pWindow->pos(), ptDragged);
+
+    for (int nStep = 2; nStep <= 10; ++nStep)
+        send(QEvent::MouseMove, ptPress + QPointF(10, 6) * nStep, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(m_pWindow->pos(), ptDragged);
+    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+    send(QEvent::MouseMove, ptPress + QPointF(150, 90), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(m_pWindow->pos(), ptDragged);
 }
 
 // Fractions reach the indicator unrounded; the window moves by whole pixels.

@@ -104,6 +104,8 @@ private slots:
     void moveBeforePressChangesNothing();
     void stopsAtMinimumAndGrowsAgainPastIt();
     void stopsAtScreenWidth();
+    void farEdgeStaysOnScreen_data();
+    void farEdgeStaysOnScreen();
     void eventsReachTheWindow();
     void paintsFromTheRulerColour_data();
     void paintsFromTheRulerColour();
@@ -295,6 +297,7 @@ void TestBevel::stopsAtMinimumAndGrowsAgainPastIt()
 void TestBevel::stopsAtScreenWidth()
 {
     const int nScreenWidth = m_pHost->screen()->geometry().width();
+    m_pHost->setGeometry(QRect(m_pHost->screen()->geometry().topLeft(), m_pHost->size()));
     TestPointer pointer(m_pHost);
     const QPoint ptStart = m_pHost->gripCentre(QStringLiteral("QtBevelRight"));
     const int nLimitTravel = nScreenWidth - kStartWidth;
@@ -307,6 +310,40 @@ void TestBevel::stopsAtScreenWidth()
     pointer.move(ptStart + QPoint(nLimitTravel - 30, 0));
     QCOMPARE(m_pHost->width(), nScreenWidth - 30);
     pointer.release(Qt::LeftButton, pointer.position());
+}
+
+void TestBevel::farEdgeStaysOnScreen_data()
+{
+    QTest::addColumn<QString>("grip");
+    QTest::addColumn<QPoint>("axis");
+    QTest::newRow("right grip") << "QtBevelRight" << QPoint(1, 0);
+    QTest::newRow("bottom grip") << "QtBevelBottom" << QPoint(0, 1);
+}
+
+// A window manager pushes a window that grows past the screen's edge back
+// onto the screen, and the ruler's zero with it: the grip stops the far edge
+// at the screen's edge instead, and follows the pointer again inside it.
+void TestBevel::farEdgeStaysOnScreen()
+{
+    QFETCH(QString, grip);
+    QFETCH(QPoint, axis);
+    const auto along = [&axis](const QPoint &pt) { return QPoint::dotProduct(pt, axis); };
+    const QRect rectScreen = m_pHost->screen()->geometry();
+    const int nRoom = 60;
+    const QPoint ptFarEdge = rectScreen.bottomRight() + QPoint(1, 1);
+    m_pHost->setGeometry(QRect(ptFarEdge - QPoint(kStartWidth, kStartHeight) - QPoint(nRoom, nRoom),
+                               m_pHost->size()));
+    const QRect rectBefore = m_pHost->geometry();
+
+    TestPointer pointer(m_pHost);
+    const QPoint ptStart = m_pHost->gripCentre(grip);
+    pointer.press(Qt::LeftButton, ptStart);
+    pointer.move(ptStart + axis * (nRoom + 150));
+    QCOMPARE(along(m_pHost->geometry().bottomRight() + QPoint(1, 1)), along(ptFarEdge));
+    pointer.move(ptStart + axis * (nRoom - 20));
+    QCOMPARE(along(m_pHost->geometry().bottomRight() + QPoint(1, 1)), along(ptFarEdge) - 20);
+    pointer.release(Qt::LeftButton, pointer.position());
+    QCOMPARE(m_pHost->geometry().topLeft(), rectBefore.topLeft());
 }
 
 void TestBevel::eventsReachTheWindow()

@@ -170,7 +170,10 @@ void TestCommands::trayIconSetUp()
     QVERIFY(pTray);
     QCOMPARE(pTray->parent(), m_pWindow);
     QCOMPARE(pTray->toolTip(), QStringLiteral("Tavimet"));
-    QCOMPARE(pTray->icon().availableSizes(), QList<QSize>{QSize(130, 64)});
+    // The icon file's pictures: the ruler's strip and the squares.
+    const QList<QSize> listSizes = pTray->icon().availableSizes();
+    QCOMPARE(listSizes.value(0), QSize(130, 64));
+    QVERIFY(listSizes.contains(QSize(16, 16)));
     QVERIFY(!pTray->contextMenu());
     QVERIFY(!pTray->isVisible());
 }

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -101,6 +102,8 @@ private slots:
     void cleanup();
     void rightClickOpensMenuAtPointer();
     void dragRightGripLengthens();
+    void gripAgainstScreenEdgeKeepsZero_data();
+    void gripAgainstScreenEdgeKeepsZero();
     void closeShortcutEndsProgram();
     void toggleOrientationWithKeyboard();
     void minimizeToTrayAndBack();
@@ -152,6 +155,47 @@ void TestX11Window::dragRightGripLengthens()
     const QRect after = session.geometry();
     QCOMPARE(after.topLeft(), before.topLeft());
     QCOMPARE(after.height(), before.height());
+    QCOMPARE(session.terminate(), 0);
+}
+
+void TestX11Window::gripAgainstScreenEdgeKeepsZero_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("right grip") << false;
+    QTest::newRow("bottom grip") << true;
+}
+
+// The window manager pushes a window that grows past the screen's edge back
+// onto the screen, which would move the ruler's zero: the grip stops the
+// window at the edge, and the window stays where it was.
+void TestX11Window::gripAgainstScreenEdgeKeepsZero()
+{
+    QFETCH(bool, vertical);
+    X11Session session;
+    QVERIFY(session.start());
+    if (vertical) {
+        activate(session);
+        keys({QStringLiteral("ctrl+o")});
+        QTRY_VERIFY_WITH_TIMEOUT(session.geometry().height() > session.geometry().width(), kSlowMs);
+    }
+    const QRect before = session.geometry();
+    const QPoint ptAxis = vertical ? QPoint(0, 1) : QPoint(1, 0);
+    const auto along = [&](const QPoint &pt) { return QPoint::dotProduct(pt, ptAxis); };
+    // Inside the grip, a few pixels from the window's far end.
+    const QPoint ptGrip = vertical ? QPoint(before.center().x(), before.bottom() - 2)
+                                   : QPoint(before.right() - 2, before.center().y());
+    const QPoint ptScreenEnd = QGuiApplication::primaryScreen()->geometry().bottomRight();
+
+    mouseMove(ptGrip);
+    mouseButton("mousedown", 1);
+    for (int nStep = 1; nStep <= kDragSteps; ++nStep)
+        mouseMove(ptGrip + ptAxis * (along(ptScreenEnd - ptGrip) * nStep / kDragSteps));
+    // The pointer stays at the screen's last pixel when pushed further.
+    X11Session::xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                         QString::number(ptAxis.x() * 50), QString::number(ptAxis.y() * 50)});
+    mouseButton("mouseup", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(along(session.geometry().bottomRight()), along(ptScreenEnd), kSlowMs);
+    QCOMPARE(session.geometry().topLeft(), before.topLeft());
     QCOMPARE(session.terminate(), 0);
 }
 

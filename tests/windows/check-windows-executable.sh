@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the cross-built Tavimet.exe as a file: a GUI program that imports only
-# DLLs Windows itself ships, carries the icon group (the image of
+# DLLs Windows itself ships, carries the icon group (the images of
 # resources/Tavimet.ico) and the version block but no manifest, and is
 # stripped. Exits 77 (skipped) when there is no such build or no binutils.
 #   check-windows-executable.sh EXE RESOURCES_DIR
@@ -47,18 +47,31 @@ resource_types=$(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
 [ "$resource_types" = "3 e 10 " ] || fail "resource types are ($resource_types), not icon, icon group and version"
 grep -q 'name: .*IDI_ICON1' "$work/headers.txt" || fail "no icon group named IDI_ICON1"
 
-# The icon image is the icon file's single image, byte for byte: the file
-# holds a 6-byte header and one 16-byte directory entry before it.
+# The icon images are the icon file's images, byte for byte and in its
+# order: the file's directory (a 6-byte header, then 16 bytes an image) gives
+# each image's size and offset; the resource directory lists the images
+# (type 3, IDs 1 to n) first.
 x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$exe" "$work/rsrc.bin"
 rsrc_rva=$(sed -n 's/.*\([0-9a-f]\{16\}\) [0-9a-f]\{8\} Resource Directory \[\.rsrc\]/\1/p' \
     "$work/headers.txt")
-icon_leaf=$(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
-    grep -m1 'Leaf: Addr:' | sed 's/.*Addr: 0x\([0-9a-f]*\), Size: 0x\([0-9a-f]*\).*/\1 \2/')
-read -r icon_rva icon_size <<<"$icon_leaf"
-dd if="$work/rsrc.bin" of="$work/icon.bin" bs=1 skip=$((16#$icon_rva - 16#$rsrc_rva)) \
-    count=$((16#$icon_size)) status=none
-tail -c +23 "$resources/Tavimet.ico" >"$work/icon-file.bin"
-cmp -s "$work/icon.bin" "$work/icon-file.bin" || fail "the icon image differs from Tavimet.ico"
+ico=$resources/Tavimet.ico
+icon_count=$(od -An -tu2 -j4 -N2 "$ico" | tr -d ' ')
+mapfile -t icon_leaves < <(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
+    grep 'Leaf: Addr:' | head -n "$icon_count" |
+    sed 's/.*Addr: 0x\([0-9a-f]*\), Size: 0x\([0-9a-f]*\).*/\1 \2/')
+for ((i = 0; i < icon_count; ++i)); do
+    read -r icon_size icon_offset <<<"$(od -An -tu4 -j $((6 + 16 * i + 8)) -N8 "$ico")"
+    if [ -z "${icon_leaves[$i]:-}" ]; then
+        fail "icon image $((i + 1)) of Tavimet.ico is missing"
+        continue
+    fi
+    read -r icon_rva leaf_size <<<"${icon_leaves[$i]}"
+    dd if="$work/rsrc.bin" of="$work/icon.bin" bs=1 skip=$((16#$icon_rva - 16#$rsrc_rva)) \
+        count=$((16#$leaf_size)) status=none
+    dd if="$ico" of="$work/icon-file.bin" bs=1 skip="$icon_offset" count="$icon_size" status=none
+    cmp -s "$work/icon.bin" "$work/icon-file.bin" ||
+        fail "icon image $((i + 1)) differs from the one in Tavimet.ico"
+done
 
 # The version block's strings, in the order the resource script gives them.
 x86_64-w64-mingw32-strings -el "$work/rsrc.bin" >"$work/strings.txt"

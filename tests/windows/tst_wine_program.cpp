@@ -82,6 +82,20 @@ QRect yellowArea(const QImage &image)
     return rect;
 }
 
+// Where link-blue text shows in the picture; empty where it does not.
+QRect blueArea(const QImage &image)
+{
+    QRect rect;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 160 && c.red() < 80 && c.green() < 80)
+                rect |= QRect(x, y, 1, 1);
+        }
+    }
+    return rect;
+}
+
 // Reads a window's text off the screen until it says what the test waits for
 // (its first paint may reach the screen a while after it maps); what it read
 // last when it does not.
@@ -164,6 +178,8 @@ private slots:
     void settingsDialogChangesOpacityLive();
     void aboutDialogMatchesLinux();
     void minimizeToTrayAndBack();
+    void dragEndsAfterMenuClosedOnRuler();
+    void creditOpensBuiltInReadme();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -207,15 +223,36 @@ void TestWineProgram::cleanup()
 void TestWineProgram::rulerAndTicks_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::newRow("96 dpi") << kDefaultDpi;
-    QTest::newRow("144 dpi") << 144;
+    QTest::addColumn<QByteArray>("calibration");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("96 dpi") << kDefaultDpi << QByteArray() << 1.0;
+    QTest::newRow("144 dpi") << 144 << QByteArray() << 1.0;
+    // The screen's key names the output, the monitor as the display device
+    // enumeration gives it (Wine has no EDID here) and the size; a key of
+    // output and size alone, as earlier versions wrote it, still counts.
+    QTest::newRow("calibrated, key of output and size")
+        << kDefaultDpi << QByteArray("__._DISPLAY1_1920x1080=1.25") << 1.25;
+    QTest::newRow("calibrated, key with the monitor")
+        << kDefaultDpi
+        << QByteArray("__._DISPLAY1_1920x1080=1.5\r\n__._DISPLAY1_Default_Monitor_1920x1080=1.25")
+        << 1.25;
+    QTest::newRow("another monitor calibrated")
+        << kDefaultDpi << QByteArray("__._DISPLAY1_GSM_5B08_1920x1080=1.25") << 1.0;
 }
 
 // Half the 1920-pixel screen long and one logical inch thick, with the
-// centimetre ticks on both long edges where the arithmetic puts them.
+// centimetre ticks on both long edges where the arithmetic puts them, for
+// the calibration of the screen's monitor.
 void TestWineProgram::rulerAndTicks()
 {
     QFETCH(int, dpi);
+    QFETCH(QByteArray, calibration);
+    QFETCH(double, factor);
+    if (!calibration.isEmpty()) {
+        QFile file(m_pProgram->iniFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Calibration]\r\n" + calibration + "\r\n") > 0);
+    }
     QVERIFY(m_pProgram->setLogicalDpi(dpi));
     m_nDpi = dpi;
     QVERIFY(m_pProgram->start());
@@ -223,7 +260,7 @@ void TestWineProgram::rulerAndTicks()
     QCOMPARE(rectWindow.size(), QSize(960, dpi));
 
     const int nRulerWidth = rectWindow.width() - dpi * kGripTenthsOfMm / kTenthsOfMmPerInch;
-    const QtRulerScale scale(dpi, dpi);
+    const QtRulerScale scale(dpi, dpi, factor);
     QSet<int> setColumns;
     for (const Tick &tick : expectedTicks(scale, kCentimeter, Qt::Horizontal, nRulerWidth))
         setColumns.insert(qFloor(tick.rPosition));
@@ -397,8 +434,9 @@ void TestWineProgram::aboutDialogMatchesLinux()
     closeWithKey();
 }
 
-// The window gives way to an icon in the notification area, and a double
-// click on the icon brings it back where it was.
+// The window gives way to an icon in the notification area, drawn from a
+// square picture of the icon file, and a double click on the icon brings the
+// window back where it was.
 void TestWineProgram::minimizeToTrayAndBack()
 {
     QVERIFY(m_pProgram->start());
@@ -419,6 +457,23 @@ void TestWineProgram::minimizeToTrayAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(!(rectIcon = yellowArea(X11Session::screenshot(rectPanel))).isEmpty(),
                              kSlowMs);
     QVERIFY2(rectIcon.width() <= 64 && rectIcon.height() <= 64, "the icon is too large");
+    // Drawn from a square picture of the slot's size, not from the 130 x 64
+    // strip squeezed into the slot, where the ticks and the indicator blur
+    // into the yellow: black ticks and a red indicator show.
+    const QImage imageIcon =
+        X11Session::screenshot(rectIcon.adjusted(-2, -2, 2, 2).translated(rectPanel.topLeft()));
+    int nTick = 0;
+    int nIndicator = 0;
+    for (int y = 0; y < imageIcon.height(); ++y) {
+        for (int x = 0; x < imageIcon.width(); ++x) {
+            const QColor c = imageIcon.pixelColor(x, y);
+            nTick += qMax(qMax(c.red(), c.green()), c.blue()) < 60 ? 1 : 0;
+            nIndicator += c.red() > 180 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(
+        nTick >= 4 && nIndicator >= 4,
+        qPrintable(QStringLiteral("%1 tick and %2 indicator pixels").arg(nTick).arg(nIndicator)));
 
     X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
                         xy(rectPanel.topLeft() + rectIcon.center()));
@@ -427,6 +482,73 @@ void TestWineProgram::minimizeToTrayAndBack()
     QTRY_VERIFY_WITH_TIMEOUT(isShown(strMain), kSlowMs);
     QTRY_VERIFY_WITH_TIMEOUT(yellowArea(X11Session::screenshot(rectPanel)).isEmpty(), kSlowMs);
     QCOMPARE(m_pProgram->geometry(), rectWindow);
+    closeWithKey();
+}
+
+// A left click on the ruler that closes the context menu starts no drag that
+// outlives the click: moving the pointer afterwards, in the small steps
+// that reach the window, leaves it where it is, and a drag with the button
+// held moves it by exactly the pointer's travel.
+void TestWineProgram::dragEndsAfterMenuClosedOnRuler()
+{
+    QVERIFY(m_pProgram->start());
+    const QRect rectWindow = m_pProgram->geometry();
+    QString strMenu;
+    openMenu(&strMenu);
+    QVERIFY(!strMenu.isEmpty());
+    const QPoint ptOnRuler = rectWindow.topLeft() + QPoint(rectWindow.width() / 6, 40);
+    clickAt(ptOnRuler);
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
+    const QStringList listStep{QStringLiteral("mousemove_relative"), QStringLiteral("--sync"),
+                               QStringLiteral("10"), QStringLiteral("6")};
+    for (int nStep = 0; nStep < 10; ++nStep)
+        X11Session::xdotool(listStep);
+
+    const QPoint ptTravel(-40, 30);
+    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                        xy(ptOnRuler));
+    X11Session::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int nStep = 1; nStep <= 10; ++nStep)
+        X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
+                            xy(ptOnRuler + ptTravel * nStep / 10));
+    X11Session::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pProgram->geometry().topLeft(), rectWindow.topLeft() + ptTravel,
+                              kSlowMs);
+    for (int nStep = 0; nStep < 10; ++nStep)
+        X11Session::xdotool(listStep);
+    // The menu opens after every move before it has been handled.
+    openMenu(&strMenu);
+    QVERIFY(!strMenu.isEmpty());
+    QCOMPARE(m_pProgram->geometry().topLeft(), rectWindow.topLeft() + ptTravel);
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
+    closeWithKey();
+}
+
+// The program is handed over alone, with no README beside it: the About
+// dialog's credit line opens the README built into it.
+void TestWineProgram::creditOpensBuiltInReadme()
+{
+    QVERIFY(m_pProgram->start());
+    QVERIFY(chooseEntry(QStringLiteral("About...")));
+    const QString strAbout = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
+    QVERIFY(!strAbout.isEmpty());
+    // The link is the dialog's blue text (recognition misses underlined
+    // text).
+    const QRect rectAbout = WineProgram::windowGeometry(strAbout);
+    QRect rectLink;
+    QTRY_VERIFY_WITH_TIMEOUT(!(rectLink = blueArea(X11Session::screenshot(rectAbout))).isEmpty(),
+                             kSlowMs);
+    clickAt(rectAbout.topLeft() + rectLink.center());
+
+    const QString strReadme = m_pProgram->waitForNewWindow({m_pProgram->windowId(), strAbout});
+    QVERIFY2(!strReadme.isEmpty(), "no window opened");
+    const ScreenText readme = readWindowContaining(strReadme, {QStringLiteral("on-screen ruler")});
+    QVERIFY2(readme.findContaining(QStringLiteral("on-screen ruler")), qPrintable(readme.text()));
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strReadme), kSlowMs);
+    keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strAbout), kSlowMs);
     closeWithKey();
 }
 
