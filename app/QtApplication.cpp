@@ -5,6 +5,7 @@
 #include "app/QtSignalWatcher.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QSettings>
 
@@ -18,9 +19,14 @@ QtApplication::QtApplication(int &argc, char **argv)
 
     // Keep the run's changes when the desktop session ends or the process
     // is asked to stop: both paths go through the normal save.
-    connect(this, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager &) { saveSettings(); });
-    new QtSignalWatcher(this);
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        m_bUnattended = true;
+        saveSettings();
+    });
+    connect(this, &QGuiApplication::lastWindowClosed, this, [this] { m_bClosedByUser = true; });
+    auto *pSignalWatcher = new QtSignalWatcher(this);
+    connect(pSignalWatcher, &QtSignalWatcher::stopRequested, this,
+            [this] { m_bUnattended = true; });
 }
 
 QtApplication::~QtApplication()
@@ -129,10 +135,17 @@ void QtApplication::resetToDefaults()
 
 void QtApplication::loadSettings()
 {
-    m_pSettingsFile->read([this](QSettings &settings) {
-        QtSettingsTable::load(*this, settings);
-        m_pCalibration->load(settings);
-    });
+    QString strError;
+    m_pSettingsFile->read(
+        [this](QSettings &settings) {
+            QtSettingsTable::load(*this, settings);
+            m_pCalibration->load(settings);
+        },
+        &strError);
+    if (!strError.isEmpty())
+        qWarning("%s: the settings could not be read from %s: %s", qPrintable(applicationName()),
+                 qPrintable(QDir::toNativeSeparators(m_pSettingsFile->sourcePath())),
+                 qPrintable(strError));
     m_mapLoaded = QtSettingsTable::texts(*this);
 }
 
@@ -148,10 +161,21 @@ void QtApplication::saveSettings()
         },
         strError);
     if (!bSaved) {
-        qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),
-                 qPrintable(QDir::toNativeSeparators(iniFile())), qPrintable(strError));
+        reportSaveFailure(strError);
         return;
     }
     // From now on a change is measured against what the file holds.
     m_mapLoaded = mapCurrent;
+}
+
+void QtApplication::reportSaveFailure(const QString &strError) const
+{
+    const QString strFile = QDir::toNativeSeparators(iniFile());
+    qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),
+             qPrintable(strFile), qPrintable(strError));
+    if (!m_bClosedByUser || m_bUnattended)
+        return;
+    QMessageBox::warning(
+        nullptr, applicationName(),
+        QStringLiteral("The settings could not be saved to %1: %2.").arg(strFile, strError));
 }

@@ -86,13 +86,21 @@ private:
     void loadSettings();
     // What this run changed is written; every other key keeps what the file
     // holds now (another running copy may have saved it). A failure is
-    // reported in one line on standard error.
+    // reported in one line on standard error and, after the user closed the
+    // ruler, in a message box as well (a program started from a menu or on
+    // Windows has no console to show the line).
     void saveSettings();
+    void reportSaveFailure(const QString &strError) const;
 
     std::unique_ptr<QtSettingsFile> m_pSettingsFile;
     QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
+    // The user closed the last window: someone is there to read a message.
+    bool m_bClosedByUser = false;
+    // The desktop session ends or the process was asked to stop: a message
+    // box would block logging off, so a failure goes to standard error only.
+    bool m_bUnattended = false;
     bool m_bIndicator = QtSettingsTable::kDefaultIndicator;
     bool m_bStayOnTop = QtSettingsTable::kDefaultStayOnTop;
     bool m_bVerticalUp = QtSettingsTable::kDefaultVerticalUp;

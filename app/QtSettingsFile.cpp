@@ -1,67 +1,23 @@
 #include "app/QtSettingsFile.h"
 
+#include "app/QtFileSafety.h"
+#include "app/QtSettingsLock.h"
+#include "app/QtSettingsWorkCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QTextCodec>
 
-namespace {
-
-const QString kWorkFile = QStringLiteral("settings.ini");
-const QString kDecodedFile = QStringLiteral("decoded.ini");
-const QByteArray kUtf8 = QByteArrayLiteral("UTF-8");
-
-QByteArray readBytes(const QString &strPath, bool *pbOk = nullptr)
-{
-    QFile file(strPath);
-    const bool bOpen = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = bOpen ? file.readAll() : QByteArray();
-    if (pbOk)
-        *pbOk = bOpen && file.error() == QFileDevice::NoError;
-    return bytes;
-}
-
-bool writeBytes(const QString &strPath, const QByteArray &bytes)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The codec named by a byte-order mark at the start of the bytes, or null.
-QTextCodec *codecOfMark(const QByteArray &bytes)
-{
-    return QTextCodec::codecForUtfText(bytes, nullptr);
-}
-
-QString lockError(const QLockFile &lock, const QString &strLock)
-{
-    if (QFileInfo(strLock).isDir())
-        return QStringLiteral("its lock %1 is a directory").arg(strLock);
-    switch (lock.error()) {
-    case QLockFile::PermissionError:
-        return QStringLiteral("its lock %1 cannot be created").arg(strLock);
-    case QLockFile::LockFailedError:
-        return QStringLiteral("its lock %1 is held by another process or cannot be removed")
-            .arg(strLock);
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
-    }
-    return QStringLiteral("its lock %1 cannot be taken").arg(strLock);
-}
-
-} // namespace
+#include <memory>
 
 QtSettingsFile::QtSettingsFile(const QString &strDir, const QString &strName)
     : m_strBeside(QStringLiteral("%1/%2.ini").arg(strDir, strName))
 {
-    if (isWritableDirectory(strDir, strName)) {
+    if (isPortableDirectory(strDir, strName)) {
         m_strPath = m_strBeside;
         return;
     }
@@ -71,60 +27,72 @@ QtSettingsFile::QtSettingsFile(const QString &strDir, const QString &strName)
 
 QString QtSettingsFile::sourcePath() const
 {
-    if (m_strPath == m_strBeside || QFileInfo::exists(m_strPath))
+    if (m_strPath == m_strBeside || QFileInfo::exists(m_strPath) ||
+        QtFileSafety::isForeignLink(m_strBeside))
         return m_strPath;
     return m_strBeside;
 }
 
-bool QtSettingsFile::isWritableDirectory(const QString &strDir, const QString &strName)
+bool QtSettingsFile::isPortableDirectory(const QString &strDir, const QString &strName)
 {
+    // Where others can create files, one of them could plant a link in the
+    // file's place that a save would write through.
+    if (QtFileSafety::othersCanPlantLinks(strDir))
+        return false;
     // Only creating a file tells for sure: permissions, a read-only file
     // system and a protected system folder all show here.
     QTemporaryFile probe(QStringLiteral("%1/%2.XXXXXX").arg(strDir, strName));
     return probe.open();
 }
 
-void QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead) const
+bool QtSettingsFile::readSource(QByteArray &bytes, QString &strError) const
 {
-    const QString strSource = sourcePath();
-    std::unique_ptr<QTemporaryDir> pDirWork;
-    std::unique_ptr<QSettings> pSettings;
-    if (codecOfMark(readBytes(strSource))) {
-        pDirWork = std::make_unique<QTemporaryDir>();
-        pSettings = openCopy(*pDirWork);
+    bytes.clear();
+    QFile file(sourcePath());
+    if (!file.exists())
+        return true;
+    if (file.open(QIODevice::ReadOnly)) {
+        // Reading stops past the limit: the file may be endless.
+        bytes = file.read(kMaxBytes + 1);
+        if (file.error() == QFileDevice::NoError && bytes.size() <= kMaxBytes)
+            return true;
     }
-    if (!pSettings) // as the toolkit reads it
-        pSettings = std::make_unique<QSettings>(strSource, QSettings::IniFormat);
-    fnRead(*pSettings);
+    bytes.clear();
+    if (file.error() != QFileDevice::NoError)
+        strError = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    else
+        strError = QStringLiteral("it is larger than %1 KB").arg(kMaxBytes / 1024);
+    return false;
 }
 
-std::unique_ptr<QSettings> QtSettingsFile::openCopy(const QTemporaryDir &dirWork) const
+void QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead, QString *pError) const
 {
-    if (!dirWork.isValid())
-        return nullptr;
-    const QString strWork = dirWork.filePath(kWorkFile);
-    const QByteArray bytes = readBytes(sourcePath());
-    QTextCodec *pCodec = codecOfMark(bytes);
-    if (!pCodec) {
-        if (!writeBytes(strWork, bytes))
-            return nullptr;
-        return std::make_unique<QSettings>(strWork, QSettings::IniFormat);
+    QByteArray bytes;
+    QString strError;
+    if (!readSource(bytes, strError)) {
+        if (pError)
+            *pError = strError;
+        QSettings none(QString(), QSettings::IniFormat);
+        fnRead(none);
+        return;
     }
-    // Text with a byte-order mark: decoded and read as UTF-8, then copied
-    // key by key so that it is written in the usual form.
-    const QString strDecoded = dirWork.filePath(kDecodedFile);
-    QString strText = pCodec->toUnicode(bytes);
-    if (strText.startsWith(QChar::ByteOrderMark))
-        strText.remove(0, 1);
-    if (!writeBytes(strDecoded, strText.toUtf8()))
-        return nullptr;
-    QSettings decoded(strDecoded, QSettings::IniFormat);
-    decoded.setIniCodec(kUtf8.constData());
-    auto pSettings = std::make_unique<QSettings>(strWork, QSettings::IniFormat);
-    const QStringList listKeys = decoded.allKeys();
-    for (const QString &strKey : listKeys)
-        pSettings->setValue(strKey, decoded.value(strKey));
-    return pSettings;
+    if (!QtSettingsWorkCopy::codecFor(bytes)) { // as the toolkit reads it
+        QSettings settings(sourcePath(), QSettings::IniFormat);
+        fnRead(settings);
+        return;
+    }
+    // Text to decode first, on a work copy under the lock.
+    QDir().mkpath(QFileInfo(m_strPath).absolutePath());
+    QtSettingsLock lock(m_strPath);
+    std::unique_ptr<QtSettingsWorkCopy> pWork;
+    std::unique_ptr<QSettings> pSettings;
+    if (lock.take(strError)) {
+        pWork = std::make_unique<QtSettingsWorkCopy>(m_strPath);
+        pSettings = pWork->open(bytes, strError);
+    }
+    if (!pSettings)
+        pSettings = std::make_unique<QSettings>(sourcePath(), QSettings::IniFormat);
+    fnRead(*pSettings);
 }
 
 bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QString &strError) const
@@ -134,32 +102,38 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
         strError = QStringLiteral("its directory cannot be created");
         return false;
     }
-    const QString strLock = m_strPath + QStringLiteral(".lock");
-    QLockFile lock(strLock);
-    if (!lock.tryLock(kLockTimeoutMs)) {
-        strError = lockError(lock, strLock);
+    QtSettingsLock lock(m_strPath);
+    if (!lock.take(strError))
         return false;
+    if (QtFileSafety::isForeignLink(m_strPath)) {
+        strError = QStringLiteral("it is a link that another user owns");
+        return false;
+    }
+    const bool bFromSeed = sourcePath() != m_strPath;
+    QByteArray bytesBefore;
+    if (!readSource(bytesBefore, strError)) {
+        if (!bFromSeed)
+            return false;
+        strError.clear(); // the per-user file starts without the seed
     }
 
-    const QTemporaryDir dirWork;
-    std::unique_ptr<QSettings> pSettings = openCopy(dirWork);
-    if (!pSettings) {
-        strError = QStringLiteral("no temporary file can be written");
+    QtSettingsWorkCopy work(m_strPath);
+    std::unique_ptr<QSettings> pSettings = work.open(bytesBefore, strError);
+    if (!pSettings)
         return false;
-    }
-    const QString strWork = pSettings->fileName();
-    const QByteArray bytesBefore = readBytes(strWork);
     fnEdit(*pSettings);
     pSettings->sync();
     const QSettings::Status eStatus = pSettings->status();
     pSettings.reset();
-    bool bRead = false;
-    const QByteArray bytes = readBytes(strWork, &bRead);
-    if (eStatus == QSettings::AccessError || !bRead) {
-        strError = QStringLiteral("no temporary file can be written");
+    QByteArray bytes;
+    if (!work.readBack(bytes, strError))
+        return false;
+    if (eStatus == QSettings::AccessError) {
+        strError = QStringLiteral("its work copy %1 cannot be written")
+                       .arg(QDir::toNativeSeparators(work.path()));
         return false;
     }
-    if (bytes == bytesBefore && QFileInfo::exists(m_strPath) && bytes == readBytes(m_strPath))
+    if (!bFromSeed && info.exists() && bytes == bytesBefore)
         return true; // nothing to change
 
     // Unbuffered, so that a full disk shows in write(): the toolkit's

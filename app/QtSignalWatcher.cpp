@@ -64,6 +64,7 @@ void QtSignalWatcher::onSignal()
 {
     char cByte = 0;
     [[maybe_unused]] const ssize_t nRead = ::read(g_aSocketPair[kReadEnd], &cByte, 1);
+    emit stopRequested();
     QCoreApplication::quit();
 }
 

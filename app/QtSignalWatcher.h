@@ -16,6 +16,10 @@ public:
     explicit QtSignalWatcher(QObject *parent);
     ~QtSignalWatcher() override;
 
+signals:
+    // A signal asked the process to stop; the event loop quits next.
+    void stopRequested();
+
 private:
     void onSignal();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them: the ruler's painting on the
-# offscreen platform, a pointer movement and the start-up on private Xvfb
-# servers.
+# offscreen platform, a save of the settings file, a pointer movement and the
+# start-up on private Xvfb servers.
 #   bench.sh [build-dir] [QtTest options for bench_ruler...]
 # STARTUP_RUNS sets how many times each program is started (default 7).
 set -euo pipefail
@@ -12,11 +12,15 @@ dir=${1:-$ROOT/build}
 shift || true
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIMET_BUILD_BENCHMARKS=ON
-cmake --build "$dir" --target bench_ruler bench_pointer bench_floor bench_startup Tavimet
+cmake --build "$dir" --target bench_ruler bench_pointer bench_floor bench_startup bench_settingsfile \
+    Tavimet
 xvfb=$ROOT/scripts/xvfb-run-test.sh
 
 echo "== Painting, offscreen"
 QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$dir/bench/bench_ruler" "$@"
+
+echo "== Saving the settings file, usual against hostile files"
+"$dir/bench/bench_settingsfile"
 
 echo "== Pointer movement, X11"
 QT_QPA_PLATFORM=xcb bash "$xvfb" --size 3840x1080 -- "$dir/bench/bench_pointer"

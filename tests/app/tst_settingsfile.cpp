@@ -3,11 +3,15 @@
 #include "app/QtSettingsTable.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <array>
+#include <charconv>
 #include <memory>
 
 // The settings file beside the executable: what a run reads, what it writes
@@ -49,6 +53,9 @@ private:
 };
 
 namespace {
+
+// Room for any double in its shortest form.
+constexpr int kShortestDoubleChars = 32;
 
 // The text with a byte-order mark, in UTF-16 of the given byte order.
 QByteArray utf16(const QString &text, QSysInfo::Endian eOrder)
@@ -250,23 +257,28 @@ void TestSettingsFile::conversions()
 void TestSettingsFile::opacityFromSliderRoundTrips_data()
 {
     QTest::addColumn<int>("slider");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("29") << 29 << "0.29";
-    QTest::newRow("35") << 35 << "0.35000000000000003";
-    QTest::newRow("58") << 58 << "0.58";
-    QTest::newRow("100") << 100 << "1";
+    for (const int nSlider : {29, 35, 58, 100})
+        QTest::addRow("%d", nSlider) << nSlider;
 }
 
+// The opacity is written in the shortest text that reads back as the same
+// double (35 * 0.01 is not the double nearest to 0.35, so it takes more
+// digits than "0.35"); the standard library's shortest form is the check.
 void TestSettingsFile::opacityFromSliderRoundTrips()
 {
     QFETCH(int, slider);
-    QFETCH(QString, written);
     const qreal rOpacity = slider * 0.01;
+    std::array<char, kShortestDoubleChars> aText{};
+    const std::to_chars_result result =
+        std::to_chars(aText.data(), aText.data() + aText.size(), rOpacity);
+    QCOMPARE(result.ec, std::errc());
+    const QString written = QString::fromLatin1(aText.data(), int(result.ptr - aText.data()));
     {
         auto pApp = makeApp();
         pApp->setOpacity(rOpacity);
     }
-    QVERIFY(generalLines().contains(QStringLiteral("m_rOpacity=") + written));
+    QVERIFY2(generalLines().contains(QStringLiteral("m_rOpacity=") + written),
+             qPrintable(generalLines().join(QLatin1Char(' '))));
     auto pApp = makeApp();
     QCOMPARE(pApp->opacity(), rOpacity); // exactly the same double
 }
@@ -306,9 +318,9 @@ void TestSettingsFile::hostileFiles_data()
     QTest::newRow("invalid utf-8")
         << QByteArray("[General]\nm_cText=\xff\xfe\xc3\x28\nm_fontText=\xed\xa0\x80\n") << 1
         << QString();
-    QTest::newRow("multi-megabyte line")
-        << QByteArray("[General]\nm_fontText=" + QByteArray(4 << 20, ',') + "\nm_eMetric=2\n") << 2
-        << QString();
+    QTest::newRow("long line") << QByteArray("[General]\nm_fontText=" + QByteArray(48 << 10, ',') +
+                                             "\nm_eMetric=2\n")
+                               << 2 << QString();
     QTest::newRow("duplicate keys")
         << QByteArray("[General]\nm_eMetric=2\nm_eMetric=0\n") << 0 << QString();
     QTest::newRow("no section header")
@@ -327,7 +339,13 @@ void TestSettingsFile::hostileFiles_data()
     QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf" + text.toUtf8()) << 2 << name;
     QTest::newRow("utf-8 mark, key on the first line")
         << QByteArray("\xef\xbb\xbfm_eMetric=2\n") << 2 << QString();
-    QTest::newRow("utf-8") << text.toUtf8() << 2 << QString();
+    // UTF-8 without a mark (Notepad's default) when it is valid UTF-8, and
+    // otherwise Latin-1, as the toolkit reads it.
+    QTest::newRow("utf-8") << text.toUtf8() << 2 << name;
+    QTest::newRow("utf-8, one letter")
+        << QByteArray("[General]\nm_eMetric=2\nname=\xc3\x9c\n") << 2 << QStringLiteral("\u00dc");
+    QTest::newRow("latin-1") << QByteArray("[General]\nm_eMetric=2\nname=Caf\xe9 \xdc\n") << 2
+                             << QStringLiteral("Caf\u00e9 \u00dc");
 }
 
 void TestSettingsFile::hostileFiles()
@@ -359,39 +377,83 @@ void TestSettingsFile::hostileFiles()
     }
 }
 
+enum SaveFault
+{
+    DirectoryInPlace,
+    ImmutableFile,
+    TooLargeFile
+};
+
 void TestSettingsFile::failedSaveIsReported_data()
 {
-    QTest::addColumn<bool>("directory"); // else an immutable file
-    QTest::newRow("directory in place of the file") << true;
-    QTest::newRow("immutable file") << false;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("closedByUser"); // else the process ends without it
+    QTest::newRow("directory in place of the file") << int(DirectoryInPlace) << false;
+    QTest::newRow("immutable file") << int(ImmutableFile) << false;
+    QTest::newRow("absurdly large file") << int(TooLargeFile) << false;
+    QTest::newRow("closed by the user") << int(DirectoryInPlace) << true;
+    QTest::newRow("absurdly large, closed by the user") << int(TooLargeFile) << true;
 }
 
+// A save that fails says so in one line on standard error, and in a message
+// box when the user closed the ruler; the file stays as it was.
 void TestSettingsFile::failedSaveIsReported()
 {
-    QFETCH(bool, directory);
-    const QByteArray content("[General]\nm_eMetric=0\n");
-    if (directory)
+    QFETCH(int, fault);
+    QFETCH(bool, closedByUser);
+    QByteArray content("[General]\nm_eMetric=0\n");
+    if (fault == TooLargeFile)
+        content += "[Big]\nvalue=" + QByteArray(300 << 10, 'x') + '\n';
+    if (fault == DirectoryInPlace)
         QVERIFY(QDir().mkpath(iniFile()));
     else
         QVERIFY(TestSupport::writeFile(iniFile(), content));
     std::unique_ptr<Immutable> pImmutable;
-    if (!directory) {
+    if (fault == ImmutableFile) {
         pImmutable = std::make_unique<Immutable>(iniFile());
         if (!pImmutable->isValid())
             QSKIP("chattr +i is not available here");
     }
+    const QString file = QRegularExpression::escape(iniFile());
+    if (fault != ImmutableFile)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^tst_settingsfile: the settings could not be read "
+                                              "from %1: %2$")
+                                   .arg(file, fault == TooLargeFile
+                                                  ? QStringLiteral("it is larger than 64 KB")
+                                                  : QStringLiteral("it cannot be read: .+"))));
+    QString boxText;
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->metric(), directory ? 1 : 0);
+        QCOMPARE(pApp->metric(), fault == ImmutableFile ? 0 : 1);
         pApp->setMetric(Metric(2)); // cannot be saved
         const QString pattern =
-            QStringLiteral("^tst_settingsfile: the settings could not be saved to "
-                           "%1: .+$")
-                .arg(QRegularExpression::escape(iniFile()));
+            QStringLiteral("^tst_settingsfile: the settings could not be saved to %1: .+$")
+                .arg(file);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+        if (closedByUser) {
+            QWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // As the program ends after its last window closed.
+            QTimer::singleShot(0, &window, &QWidget::close);
+            QCOMPARE(pApp->exec(), 0);
+        }
+        TestSupport::onNextModal([&](QWidget *pModal) {
+            if (auto *pBox = qobject_cast<QMessageBox *>(pModal))
+                boxText = pBox->text();
+            pModal->close();
+        });
     }
     pImmutable.reset();
-    if (directory) {
+    QCOMPARE(!boxText.isEmpty(), closedByUser);
+    if (closedByUser) {
+        const QRegularExpression text(
+            QStringLiteral("^The settings could not be saved to %1: .+\\.$").arg(file));
+        QVERIFY2(text.match(boxText).hasMatch(), qPrintable(boxText));
+    }
+    if (fault == DirectoryInPlace) {
         QVERIFY(QFileInfo(iniFile()).isDir());
         QVERIFY(QDir(iniFile()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     } else {

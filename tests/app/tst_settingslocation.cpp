@@ -4,12 +4,18 @@
 #include "app/QtSettingsFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Where the settings file lies, and a save that cannot be completed: a
-// program directory that cannot be written, and a full disk.
+// program directory that cannot be written or that other users share, a
+// full disk, a file that cannot be read or is absurdly large, a link that
+// another user planted, a lock left without content.
 class TestSettingsLocation : public QObject
 {
     Q_OBJECT
@@ -19,6 +25,13 @@ private slots:
     void writableDirectoryKeepsFileBeside();
     void readOnlyDirectoryUsesPerUserFile();
     void fullDiskKeepsOldFile();
+    void sharedDirectoryUsesPerUserFile_data();
+    void sharedDirectoryUsesPerUserFile();
+    void failedSaveLeavesFileAlone_data();
+    void failedSaveLeavesFileAlone();
+    void savesWithoutTemporaryFolder();
+    void lockWithoutContent_data();
+    void lockWithoutContent();
 
 private:
     QString perUserFile() const;
@@ -36,6 +49,56 @@ const QByteArray kSeed("[General]\nm_eMetric=2\nseed=kept\n");
 QString valueIn(const QString &file, const QString &key)
 {
     return QSettings(file, QSettings::IniFormat).value(key).toString();
+}
+
+// Other users, by id; no accounts are needed for them.
+constexpr uid_t kUser = 2001;
+constexpr uid_t kOtherUser = 2002;
+
+// Runs the test as another user (its real and effective ids; the saved
+// ones stay root's, to come back) for as long as it lives, so that file
+// permissions apply as they do to a user; isValid() is false where the
+// test does not run as root.
+class AsUser
+{
+public:
+    explicit AsUser(uid_t nUser)
+    {
+        m_bValid = ::geteuid() == 0 && ::setresgid(nUser, nUser, 0) == 0 &&
+                   ::setresuid(nUser, nUser, 0) == 0;
+    }
+    ~AsUser()
+    {
+        if (m_bValid && ::setresuid(0, 0, 0) == 0)
+            m_bValid = ::setresgid(0, 0, 0) != 0;
+    }
+    AsUser(const AsUser &) = delete;
+    AsUser &operator=(const AsUser &) = delete;
+    bool isValid() const { return m_bValid; }
+
+private:
+    bool m_bValid = false;
+};
+
+// A file or link of the path handed to another user (the link itself, not
+// its target).
+bool giveTo(const QString &path, uid_t nUser)
+{
+    return ::lchown(QFile::encodeName(path).constData(), nUser, nUser) == 0;
+}
+
+bool setMode(const QString &path, mode_t nMode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), nMode) == 0;
+}
+
+// A save that sets one key; returns the error, or an empty string.
+QString saveOneKey(const QtSettingsFile &file)
+{
+    QString error;
+    const bool bSaved = file.write(
+        [](QSettings &settings) { settings.setValue(QStringLiteral("m_eMetric"), 0); }, error);
+    return bSaved ? QString() : error.isEmpty() ? QStringLiteral("failed, no reason") : error;
 }
 
 } // namespace
@@ -124,6 +187,158 @@ void TestSettingsLocation::fullDiskKeepsOldFile()
         error));
     QVERIFY2(error.contains(QStringLiteral("space")), qPrintable(error));
     QCOMPARE(TestSupport::readTextFile(beside).toUtf8(), kSeed);
+}
+
+// A directory that other users can write into is no place for the
+// settings: one of them could plant a link in the file's place.
+void TestSettingsLocation::sharedDirectoryUsesPerUserFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("writable for everybody") << 0777;
+    QTest::newRow("shared like /tmp") << 01777;
+    QTest::newRow("sticky, for a group") << 01770;
+}
+
+void TestSettingsLocation::sharedDirectoryUsesPerUserFile()
+{
+    QFETCH(int, mode);
+    QVERIFY(setMode(m_pProgramDir->path(), mode_t(mode)));
+    const QtSettingsFile file(m_pProgramDir->path(), kName);
+    QCOMPARE(file.path(), perUserFile());
+    QCOMPARE(saveOneKey(file), QString());
+    QVERIFY(QDir(m_pProgramDir->path()).isEmpty());
+}
+
+void TestSettingsLocation::failedSaveLeavesFileAlone_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cannot be read") << "unreadable"
+                                    << "^it cannot be read: .+$";
+    QTest::newRow("absurdly large") << "large"
+                                    << "^it is larger than 64 KB$";
+    QTest::newRow("a link another user owns") << "foreign link"
+                                              << "^it is a link that another user owns$";
+}
+
+// A save that cannot know what the file holds, or that would write where
+// another user points it, fails and leaves every file as it was.
+void TestSettingsLocation::failedSaveLeavesFileAlone()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
+    QTemporaryDir victimDir;
+    const QString victim = victimDir.filePath(QStringLiteral("notes.txt"));
+    QByteArray content = kSeed;
+    std::unique_ptr<AsUser> pUser;
+    if (fault == QLatin1String("large"))
+        content += "[Big]\nvalue=" + QByteArray(QtSettingsFile::kMaxBytes, 'x') + '\n';
+    if (fault == QLatin1String("foreign link")) {
+        QVERIFY(TestSupport::writeFile(victim, content));
+        QVERIFY(QFile::link(victim, beside));
+        if (!giveTo(beside, kOtherUser))
+            QSKIP("handing a link to another user needs root");
+    } else {
+        QVERIFY(TestSupport::writeFile(beside, content));
+    }
+    if (fault == QLatin1String("unreadable")) {
+        // Permissions bind root only in part: the save runs as a user.
+        if (!giveTo(m_pProgramDir->path(), kUser) || !giveTo(beside, kUser))
+            QSKIP("acting as another user needs root");
+        QVERIFY(setMode(beside, 0200));
+        pUser = std::make_unique<AsUser>(kUser);
+        QVERIFY(pUser->isValid());
+    }
+
+    const QtSettingsFile file(m_pProgramDir->path(), kName);
+    QCOMPARE(file.path(), beside);
+    const QString error = saveOneKey(file);
+    QVERIFY2(QRegularExpression(reason).match(error).hasMatch(), qPrintable(error));
+    pUser.reset();
+    if (fault == QLatin1String("foreign link")) {
+        QVERIFY(QFileInfo(beside).isSymLink());
+        QCOMPARE(TestSupport::readTextFile(victim).toUtf8(), content);
+    } else {
+        QCOMPARE(TestSupport::readTextFile(beside).toUtf8(), content);
+    }
+    const QStringList left = QDir(m_pProgramDir->path()).entryList(QDir::Files | QDir::System);
+    QCOMPARE(left, QStringList(QStringLiteral("ruler.ini")));
+}
+
+// The save works beside the file: it needs no temporary folder (here one
+// that cannot be written, as a full one), and what a killed save left
+// beside the file is gone after the next one.
+void TestSettingsLocation::savesWithoutTemporaryFolder()
+{
+    QTemporaryDir tmpDir;
+    QVERIFY(tmpDir.isValid());
+    const TestMount mount = TestMount::readOnly(tmpDir.path());
+    if (!mount.isValid())
+        QSKIP("mounting needs root");
+    const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
+    QVERIFY(TestSupport::writeFile(beside, kSeed));
+    const QString left = beside + QStringLiteral(".4242-1.work");
+    QVERIFY(TestSupport::writeFile(left, kSeed));
+    QVERIFY(TestSupport::writeFile(left + QStringLiteral(".lock"), "4242\n"));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmpDir.path().toLocal8Bit());
+    const QString error = saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName));
+    qputenv("TMPDIR", tmp);
+    QCOMPARE(error, QString());
+    QCOMPARE(valueIn(beside, QStringLiteral("m_eMetric")), QStringLiteral("0"));
+    QCOMPARE(valueIn(beside, QStringLiteral("seed")), QStringLiteral("kept"));
+    const QStringList files = QDir(m_pProgramDir->path()).entryList(QDir::Files | QDir::System);
+    QCOMPARE(files, QStringList(QStringLiteral("ruler.ini")));
+}
+
+void TestSettingsLocation::lockWithoutContent_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("empty") << QByteArray() << "ours" << true;
+    QTest::newRow("no process named") << QByteArray("not a lock\n") << "ours" << true;
+    QTest::newRow("unreadable") << QByteArray("not a lock\n") << "unreadable" << true;
+    QTest::newRow("another user's, empty") << QByteArray() << "another user's" << false;
+}
+
+// A lock of ours whose owner cannot be known (a power loss between creating
+// and writing it, or one we cannot read) is stale after a short while,
+// within the save's wait; one that another user put there is reported.
+void TestSettingsLocation::lockWithoutContent()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
+    QVERIFY(TestSupport::writeFile(beside, kSeed));
+    const QString lock = beside + QStringLiteral(".lock");
+    QVERIFY(TestSupport::writeFile(lock, content));
+    std::unique_ptr<AsUser> pUser;
+    if (kind == QLatin1String("another user's") && !giveTo(lock, kOtherUser))
+        QSKIP("handing a file to another user needs root");
+    if (kind == QLatin1String("unreadable")) {
+        for (const QString &path : {m_pProgramDir->path(), beside, lock}) {
+            if (!giveTo(path, kUser))
+                QSKIP("acting as another user needs root");
+        }
+        QVERIFY(setMode(lock, 0));
+        pUser = std::make_unique<AsUser>(kUser);
+        QVERIFY(pUser->isValid());
+    }
+
+    const QString error = saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName));
+    pUser.reset();
+    if (saved) {
+        QCOMPARE(error, QString());
+        QCOMPARE(valueIn(beside, QStringLiteral("m_eMetric")), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(lock));
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("is held by another process or cannot be removed")),
+                 qPrintable(error));
+        QCOMPARE(TestSupport::readTextFile(beside).toUtf8(), kSeed);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLocation)

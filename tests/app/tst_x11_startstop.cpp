@@ -10,6 +10,9 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The built program, started for real: it maps a frameless window, and a
 // request to stop (SIGTERM, SIGINT, SIGHUP) ends it cleanly with its settings
 // saved.
@@ -23,6 +26,8 @@ private slots:
     void stopsWhenSettingsCannotBeSaved_data();
     void stopsWhenSettingsCannotBeSaved();
     void readOnlyDirectoryKeepsSettingsPerUser();
+    void sharedDirectoryNeverWritesThroughLink();
+    void failedSaveAtCloseShowsMessage();
     void loadsWhatItUses_data();
     void loadsWhatItUses();
 };
@@ -34,8 +39,13 @@ enum Obstacle
     LockIsDirectory,
     StaleLockUndeletable,
     LockHeldByLiveProcess,
-    FileIsDirectory
+    FileIsDirectory,
+    HostileFile
 };
+
+constexpr uid_t kOtherUser = 2002;
+constexpr int kExitTimeoutMs = 15000;
+constexpr int kHostileBytes = 50 << 20;
 
 const QByteArray kSettings("[General]\nm_eMetric=2\nm_rOpacity=0.5\nkeep=me\n");
 
@@ -122,7 +132,9 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved_data()
         << int(LockHeldByLiveProcess)
         << "its lock .* is held by another process or cannot be removed";
     QTest::newRow("directory in place of the file")
-        << int(FileIsDirectory) << "Filename refers to a directory";
+        << int(FileIsDirectory) << "it cannot be read: .*directory";
+    // A file of 50 MB once held the lock for some 40 s at exit.
+    QTest::newRow("hostile file of 50 MB") << int(HostileFile) << "it is larger than 64 KB";
 }
 
 // Exit never waits long for the settings file's lock, and a save that fails
@@ -133,7 +145,10 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
     QFETCH(QString, reason);
     X11Session session;
     QVERIFY(session.isValid());
-    QVERIFY(session.writeSettings(kSettings));
+    QByteArray content = kSettings;
+    for (int i = 0; obstacle == HostileFile && content.size() < kHostileBytes; ++i)
+        content += "[s" + QByteArray::number(i) + "]\nk=v\n";
+    QVERIFY(session.writeSettings(content));
     session.captureStandardError();
     QVERIFY(session.start());
 
@@ -168,6 +183,8 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
         QVERIFY(QFile::remove(session.iniFile()));
         QVERIFY(QDir().mkpath(session.iniFile()));
         break;
+    case HostileFile: // refused at start as well, in a line of its own
+        break;
     }
 
     const int nExit = session.terminate(SIGTERM);
@@ -177,15 +194,16 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
     holder.waitForFinished();
     QCOMPARE(nExit, 0);
 
-    // One line of ours (the toolkit may add its own).
-    const QStringList lines = ownLines(session.standardError());
+    // One line of ours about the save (the toolkit may add its own).
+    const QStringList lines =
+        ownLines(session.standardError()).filter(QStringLiteral("could not be saved"));
     QCOMPARE(lines.size(), 1);
     const QRegularExpression line(
         QStringLiteral("^Tavimet: the settings could not be saved to %1: %2$")
             .arg(QRegularExpression::escape(session.iniFile()), reason));
     QVERIFY2(line.match(lines.first()).hasMatch(), qPrintable(lines.first()));
     if (obstacle != FileIsDirectory)
-        QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+        QVERIFY(TestSupport::readTextFile(session.iniFile()).toUtf8() == content);
 }
 
 // Where the program's directory cannot be written (an installed program),
@@ -212,6 +230,80 @@ void TestX11StartStop::readOnlyDirectoryKeepsSettingsPerUser()
     QCOMPARE(settings.allKeys().size(), 10);
     QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 2);
     QCOMPARE(settings.value(QStringLiteral("keep")).toString(), QStringLiteral("me"));
+    QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+}
+
+// A program copied into a directory that everybody may write into (/tmp, a
+// shared folder) keeps its settings per user: another user's link in the
+// settings file's place, to a file of this user, is neither read nor
+// written through.
+void TestX11StartStop::sharedDirectoryNeverWritesThroughLink()
+{
+    X11Session session;
+    QVERIFY(session.isValid());
+    QTemporaryDir victimDir;
+    QTemporaryDir config;
+    QVERIFY(victimDir.isValid() && config.isValid());
+    const QString victim = victimDir.filePath(QStringLiteral("thesis.txt"));
+    const QByteArray work("[General]\nm_eMetric=0\nchapter=one\n");
+    QVERIFY(TestSupport::writeFile(victim, work));
+    QVERIFY(::chmod(QFile::encodeName(session.directory()).constData(), 01777) == 0);
+    QVERIFY(QFile::link(victim, session.iniFile()));
+    // The link belongs to another user, who planted it.
+    if (::lchown(QFile::encodeName(session.iniFile()).constData(), kOtherUser, kOtherUser) != 0)
+        QSKIP("handing a link to another user needs root");
+    session.setEnvironmentVariable(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    session.captureStandardError();
+    QVERIFY(session.start());
+    QCOMPARE(session.terminate(SIGTERM), 0);
+    QCOMPARE(ownLines(session.standardError()), QStringList());
+
+    QCOMPARE(TestSupport::readTextFile(victim).toUtf8(), work);
+    QVERIFY(QFileInfo(session.iniFile()).isSymLink());
+    QSettings settings(config.filePath(QStringLiteral("Tavimet/Tavimet.ini")),
+                       QSettings::IniFormat);
+    QCOMPARE(settings.allKeys().size(), 9);
+    QCOMPARE(settings.value(QStringLiteral("m_eMetric")).toInt(), 1);
+}
+
+// A save that fails when the user closes the ruler is shown in a message
+// box (a program started from a menu has no console for the line), and the
+// program ends once it is answered.
+void TestX11StartStop::failedSaveAtCloseShowsMessage()
+{
+    X11Session session;
+    QVERIFY(session.isValid());
+    QVERIFY(session.writeSettings(kSettings));
+    session.captureStandardError();
+    QVERIFY(session.start());
+    const QString lock = session.iniFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+
+    QVERIFY(session.chooseMenuEntry(-1)); // "Close", the last entry
+    // The ruler's window is gone by then; the box is the one window left.
+    QString box;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QStringList windows = session.visibleWindows();
+                     box = windows.size() == 1 ? windows.first() : QString();
+                     return !box.isEmpty() && box != session.windowId();
+                 },
+                 kExitTimeoutMs),
+             "no message box");
+    QCOMPARE(session.process().state(), QProcess::Running);
+    const QString title = X11Session::run(QStringLiteral("xprop"),
+                                          {QStringLiteral("-id"), box, QStringLiteral("WM_NAME")});
+    QVERIFY2(title.contains(QStringLiteral("\"Tavimet\"")), qPrintable(title));
+    X11Session::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    X11Session::keys({QStringLiteral("Return")});
+    QCOMPARE(session.waitForExit(kExitTimeoutMs), 0);
+
+    const QStringList lines = ownLines(session.standardError());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines.first().startsWith(QStringLiteral("Tavimet: the settings could not be saved to ") +
+                                 session.iniFile() + QStringLiteral(": its lock ")),
+        qPrintable(lines.first()));
     QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
 }
 

@@ -33,7 +33,9 @@ TestMount TestMount::readOnly(const QString &strDir)
 
 TestMount TestMount::memory(const QString &strDir, int nKilobytes)
 {
-    const QString strOptions = QStringLiteral("size=%1k").arg(nKilobytes);
+    // A private directory, as a program directory of the user's own is (a
+    // new memory file system is writable for everybody otherwise).
+    const QString strOptions = QStringLiteral("size=%1k,mode=0700").arg(nKilobytes);
     if (!mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), strOptions,
                 QStringLiteral("tmpfs"), strDir}))
         return TestMount(QString());

@@ -125,8 +125,8 @@ bool X11Session::chooseMenuEntry(int nEntry)
     if (!QTest::qWaitFor([&] { return visibleWindows().size() > nWindows; }, kMenuTimeoutMs))
         return false;
     QStringList listKeys;
-    for (int i = 0; i < nEntry; ++i)
-        listKeys << QStringLiteral("Down");
+    for (int i = 0; i < qAbs(nEntry); ++i)
+        listKeys << (nEntry > 0 ? QStringLiteral("Down") : QStringLiteral("Up"));
     keys(listKeys << QStringLiteral("Return"));
     return true;
 }

@@ -44,7 +44,8 @@ public:
     QRect geometry() const { return windowGeometry(m_strWindowId); }
 
     // Opens the context menu over the ruler and chooses its n-th entry with
-    // the keyboard; returns false when no menu opened.
+    // the keyboard (a negative n counts from the end: -1 is the last);
+    // returns false when no menu opened.
     bool chooseMenuEntry(int nEntry);
     // The program's visible window that is not the ruler window, once it is
     // shown (a dialog); empty when none came.

@@ -32,6 +32,9 @@ constexpr int kMenuIconColumns = 30;
 // From the end of the opacity row's label into its slider.
 constexpr int kIntoSlider = 60;
 constexpr double kOpacityStep = 1.0 / 255;
+// Above a decorated window's place as xdotool reports it under openbox: the
+// window's first line of text lies partly there.
+constexpr int kFrameTop = 40;
 constexpr double kKilobytesPerGB = 1048576.0;
 constexpr double kBytesPerGB = 1073741824.0;
 constexpr double kMHzPerGHz = 1000.0;
@@ -180,6 +183,7 @@ private slots:
     void minimizeToTrayAndBack();
     void dragEndsAfterMenuClosedOnRuler();
     void creditOpensBuiltInReadme();
+    void failedSaveAtCloseShowsMessage();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -550,6 +554,37 @@ void TestWineProgram::creditOpensBuiltInReadme()
     keys({QStringLiteral("Escape")});
     QTRY_VERIFY_WITH_TIMEOUT(!isShown(strAbout), kSlowMs);
     closeWithKey();
+}
+
+// A GUI program on Windows has no console: a save that fails when the user
+// closes the ruler is shown in a message box naming the file and the
+// reason, and the program ends once it is answered.
+void TestWineProgram::failedSaveAtCloseShowsMessage()
+{
+    const QString strLock = m_pProgram->iniFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(strLock)); // the lock cannot be taken
+    QVERIFY(m_pProgram->start());
+    keys({QStringLiteral("ctrl+F4")});
+    const QString strBox = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
+    const bool bShown = !strBox.isEmpty();
+    // Read once the box has drawn its text.
+    QString strText;
+    const auto readBox = [&] {
+        const QRect rectBox = WineProgram::windowGeometry(strBox).adjusted(0, -kFrameTop, 0, 0);
+        const QImage image = X11Session::screenshot(rectBox);
+        strText = ScreenText(image).text();
+        return ScreenText::normalised(strText).contains(QStringLiteral("couldnotbesavedto"));
+    };
+    const bool bRead = bShown && QTest::qWaitFor(readBox, kSlowMs);
+    if (bShown)
+        keys({QStringLiteral("Return")});
+    const int nExit = m_pProgram->waitForExit(kSlowMs);
+    QDir(strLock).removeRecursively();
+    QVERIFY2(bShown, "no message box");
+    QVERIFY2(bRead, qPrintable(strText));
+    QVERIFY2(strText.contains(QStringLiteral("lock")), qPrintable(strText));
+    QCOMPARE(nExit, 0);
+    QVERIFY(!QFile::exists(m_pProgram->iniFile()));
 }
 
 ScreenText TestWineProgram::openMenu(QString *pMenuId)
