@@ -2,29 +2,35 @@
 
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
+#include "dialogs/DialogPlacement.h"
 #include "dialogs/QtCalibrationLine.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "ruler/QtRuler.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <iterator>
 
 namespace {
 
-// The line takes most of the screen's width, so that long objects fit.
+// The line has room for the 10 cm of a ruler at twice the scale, which
+// takes in screens far denser than their logical resolution, but never more
+// than most of the screen's width.
+constexpr double kRoomScale = 2.0;
 constexpr double kLineShareOfScreen = 0.8;
 constexpr int kLineHeightDivisor = 3;
-constexpr int kFactorDecimals = 3;
+// The dialog keeps a quarter of an inch from the ruler's window.
+constexpr int kGapDivisor = 4;
 
 // The objects offered, in the order of the list: a length in millimetres, or
 // none for a length the user types.
@@ -49,6 +55,39 @@ QtCalibrationStore *store()
     return QtApplication::instance()->calibration();
 }
 
+// The styles draw a combo box's current item inside the edit field less a
+// pixel at either end.
+constexpr int kComboLabelInset = 1;
+
+// Gives a combo box the width its longest item needs. The box asks for room
+// for that item, but Fusion (the style where the desktop names none) takes
+// more of it for the arrow at high resolutions than it asks for, and cuts
+// the item's end off.
+void fitLongestItem(QComboBox *pComboBox)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(pComboBox);
+    option.rect = QRect(QPoint(0, 0), pComboBox->sizeHint());
+    const int nRoom =
+        pComboBox->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pComboBox)
+            .width() -
+        2 * kComboLabelInset;
+    int nNeeded = 0;
+    for (int nIndex = 0; nIndex < pComboBox->count(); ++nIndex)
+        nNeeded =
+            qMax(nNeeded, pComboBox->fontMetrics().horizontalAdvance(pComboBox->itemText(nIndex)));
+    if (nNeeded > nRoom)
+        pComboBox->setMinimumWidth(option.rect.width() + nNeeded - nRoom);
+}
+
+QLabel *wrappedLabel(const QString &strText, QWidget *pParent)
+{
+    auto *pLabel = new QLabel(strText, pParent);
+    pLabel->setWordWrap(true);
+    return pLabel;
+}
+
 } // namespace
 
 QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget *parent)
@@ -61,12 +100,11 @@ QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
     pLayout->addWidget(createLineGroup());
     pLayout->addWidget(createMonitorGroup());
-    m_pState = new QLabel(this);
+    m_pState = wrappedLabel(QString(), this);
     m_pState->setObjectName(QStringLiteral("state"));
     pLayout->addWidget(m_pState);
-    m_pMessage = new QLabel(this);
+    m_pMessage = wrappedLabel(QString(), this);
     m_pMessage->setObjectName(QStringLiteral("message"));
-    m_pMessage->setWordWrap(true);
     QPalette paletteMessage = m_pMessage->palette();
     paletteMessage.setColor(QPalette::WindowText, Qt::darkRed);
     m_pMessage->setPalette(paletteMessage);
@@ -75,6 +113,7 @@ QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget
     pLayout->addWidget(createButtons());
 
     chooseObject(0);
+    showMonitor();
     showState();
     m_pLine->setFocus();
 }
@@ -83,55 +122,99 @@ QtDialogCalibration::~QtDialogCalibration() = default;
 
 void QtDialogCalibration::run(QWidget *pWidget)
 {
-    const auto *pRuler = qobject_cast<const QtRuler *>(pWidget);
+    auto *pRuler = qobject_cast<QtRuler *>(pWidget);
     QtScreenMetrics metrics = pRuler ? pRuler->screenMetrics() : QtScreenMetrics();
     if (!metrics.isValid())
         metrics =
             QtScreenMetrics::of(pWidget ? pWidget->screen() : QGuiApplication::primaryScreen());
     auto *pDialog = new QtDialogCalibration(metrics, pWidget);
+    if (pRuler)
+        connect(pRuler, &QtRuler::screenMetricsChanged, pDialog,
+                [pDialog, pRuler] { pDialog->followScreen(pRuler->screenMetrics()); });
+    if (pWidget)
+        pDialog->placeBeside(pWidget->window());
     pDialog->exec();
     delete pDialog;
+}
+
+int QtDialogCalibration::lineRoom(const QtScreenMetrics &metrics, double rFactor)
+{
+    const int nRoom =
+        QtCalibration(metrics.dpiX()).lineFor(QtCalibration::kRulerStretchMm, kRoomScale * rFactor);
+    const int nScreen = qRound(metrics.size().width() * kLineShareOfScreen);
+    return qMin(nRoom, nScreen) + 2 * QtCalibrationLine::kStart;
+}
+
+// Off the ruler, so that the user can see the scale change as the dialog
+// calibrates it. The window manager's frame is not known before the dialog
+// is shown: a title bar's height stands in for it.
+void QtDialogCalibration::placeBeside(const QWidget *pWidget)
+{
+    const QScreen *pScreen = pWidget->screen();
+    if (!pScreen)
+        return;
+    adjustSize();
+    const int nTitle = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize sizeFrame = size() + QSize(0, nTitle);
+    const std::optional<QPoint> ptPlace =
+        DialogPlacement::beside(sizeFrame, pWidget->frameGeometry(), pScreen->availableGeometry(),
+                                m_metrics.dpiY() / kGapDivisor);
+    if (ptPlace)
+        move(*ptPlace);
+}
+
+void QtDialogCalibration::followScreen(const QtScreenMetrics &metrics)
+{
+    if (!metrics.isValid() || metrics == m_metrics)
+        return;
+    m_metrics = metrics;
+    m_calibration = QtCalibration(metrics.dpiX());
+    showMonitor();
+    showState();
 }
 
 QWidget *QtDialogCalibration::createLineGroup()
 {
     auto *pGroupBox = new QGroupBox(QStringLiteral("Stretch the line to a real object"), this);
     auto *pLayout = new QVBoxLayout(pGroupBox);
-    auto *pHelp = new QLabel(
+    pLayout->addWidget(wrappedLabel(
         QStringLiteral("Hold the object against the screen with one end at the line's left bar "
                        "and stretch the line to its other end: drag the line's end, or press "
                        "the arrow keys (1 px, with Shift 10 px). Then choose the object and "
                        "use the line."),
-        pGroupBox);
-    pHelp->setWordWrap(true);
-    pLayout->addWidget(pHelp);
+        pGroupBox));
 
-    const int nWidth = qRound(m_metrics.size().width() * kLineShareOfScreen);
-    m_pLine = new QtCalibrationLine(nWidth, m_metrics.dpiY() / kLineHeightDivisor, pGroupBox);
+    m_pLine = new QtCalibrationLine(lineRoom(m_metrics, currentFactor()),
+                                    m_metrics.dpiY() / kLineHeightDivisor, pGroupBox);
     pLayout->addWidget(m_pLine);
     m_pLineLength = new QLabel(pGroupBox);
     m_pLineLength->setObjectName(QStringLiteral("lineLength"));
     pLayout->addWidget(m_pLineLength);
     connect(m_pLine, &QtCalibrationLine::lengthChanged, this, [this](int nLength) {
-        m_pLineLength->setText(QStringLiteral("Line: %1 px").arg(nLength));
+        if (!m_bSettingLine)
+            m_bStretched = true;
+        showLineLength(nLength);
     });
 
-    auto *pRow = new QHBoxLayout();
+    // The object, and below it the typed length where one is asked for.
+    auto *pRows = new QGridLayout();
     auto *pObjectLabel = new QLabel(QStringLiteral("&Object:"), pGroupBox);
     m_pObject = new QComboBox(pGroupBox);
+    m_pObject->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const CalibrationObject &object : kObjects)
         m_pObject->addItem(QString::fromLatin1(object.pszText));
+    fitLongestItem(m_pObject);
     pObjectLabel->setBuddy(m_pObject);
     m_pTyped = new QLineEdit(pGroupBox);
     m_pTyped->setObjectName(QStringLiteral("typedLength"));
     m_pTyped->setPlaceholderText(QStringLiteral("length"));
     m_pUseLine = new QPushButton(QStringLiteral("&Use the line"), pGroupBox);
-    pRow->addWidget(pObjectLabel);
-    pRow->addWidget(m_pObject);
-    pRow->addWidget(m_pTyped);
-    pRow->addStretch();
-    pRow->addWidget(m_pUseLine);
-    pLayout->addLayout(pRow);
+    pRows->addWidget(pObjectLabel, 0, 0);
+    pRows->addWidget(m_pObject, 0, 1);
+    pRows->addWidget(m_pTyped, 1, 1);
+    pRows->setColumnStretch(2, 1);
+    pRows->addWidget(m_pUseLine, 0, 3);
+    pLayout->addLayout(pRows);
 
     connect(m_pObject, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QtDialogCalibration::chooseObject);
@@ -142,24 +225,14 @@ QWidget *QtDialogCalibration::createLineGroup()
 QWidget *QtDialogCalibration::createMonitorGroup()
 {
     auto *pGroupBox = new QGroupBox(QStringLiteral("Or take the monitor's own size"), this);
-    auto *pLayout = new QHBoxLayout(pGroupBox);
-    const double rPhysicalDpi = m_metrics.physicalDpiX();
-    const QtCalibration::Result result = m_calibration.fromPhysicalDpi(rPhysicalDpi);
-    if (!result.isValid()) {
-        pLayout->addWidget(
-            new QLabel(QStringLiteral("The monitor reports no usable physical size."), pGroupBox));
-        return pGroupBox;
-    }
-    auto *pLabel = new QLabel(
-        QStringLiteral("The monitor reports %1 dpi: %2.")
-            .arg(QString::number(rPhysicalDpi, 'f', 1), m_calibration.describe(result.rFactor)),
-        pGroupBox);
-    auto *pUse = new QPushButton(QStringLiteral("Use the &monitor's size"), pGroupBox);
-    pUse->setObjectName(QStringLiteral("useMonitor"));
-    pLayout->addWidget(pLabel);
-    pLayout->addStretch();
-    pLayout->addWidget(pUse);
-    connect(pUse, &QPushButton::clicked, this, &QtDialogCalibration::applyMonitor);
+    auto *pLayout = new QVBoxLayout(pGroupBox);
+    m_pMonitor = wrappedLabel(QString(), pGroupBox);
+    m_pMonitor->setObjectName(QStringLiteral("monitor"));
+    m_pUseMonitor = new QPushButton(QStringLiteral("Use the &monitor's size"), pGroupBox);
+    m_pUseMonitor->setObjectName(QStringLiteral("useMonitor"));
+    pLayout->addWidget(m_pMonitor);
+    pLayout->addWidget(m_pUseMonitor, 0, Qt::AlignRight);
+    connect(m_pUseMonitor, &QPushButton::clicked, this, &QtDialogCalibration::applyMonitor);
     return pGroupBox;
 }
 
@@ -179,17 +252,27 @@ QWidget *QtDialogCalibration::createButtons()
     return pButtonBox;
 }
 
-// A listed object sets the line to the length the ruler gives it now, so
-// that the user starts from the current scale; a typed length needs a text.
+// Until the user stretches the line, a listed object sets it to the length
+// the ruler gives that object now, so that the user starts from the current
+// scale. A line the user has stretched is the measurement and stays as it
+// is, whatever object is then chosen. A typed length needs a text.
 void QtDialogCalibration::chooseObject(int nIndex)
 {
     const CalibrationObject &object = kObjects[qBound(0, nIndex, int(std::size(kObjects)) - 1)];
     const bool bTyped = object.rMm <= 0.0;
     m_pTyped->setEnabled(bTyped);
     m_pTyped->setVisible(bTyped);
-    if (!bTyped)
+    if (!bTyped && !m_bStretched) {
+        m_bSettingLine = true;
         m_pLine->setLength(m_calibration.lineFor(object.rMm, currentFactor()));
-    m_pLineLength->setText(QStringLiteral("Line: %1 px").arg(m_pLine->length()));
+        m_bSettingLine = false;
+    }
+    showLineLength(m_pLine->length());
+}
+
+void QtDialogCalibration::showLineLength(int nLength)
+{
+    m_pLineLength->setText(QStringLiteral("Line: %1 px").arg(nLength));
 }
 
 void QtDialogCalibration::applyLine()
@@ -233,16 +316,28 @@ void QtDialogCalibration::apply(const QtCalibration::Result &result)
 void QtDialogCalibration::showState()
 {
     const bool bCalibrated = store()->contains(m_metrics.id());
-    const double rFactor = currentFactor();
-    const QString strScale = m_calibration.describe(rFactor);
-    m_pState->setText(bCalibrated
-                          ? QStringLiteral("%1 (calibrated, %2 times the logical %3 dpi).")
-                                .arg(strScale, QString::number(rFactor, 'f', kFactorDecimals))
-                                .arg(m_metrics.dpiX())
-                          : QStringLiteral("%1 (the logical %2 dpi, not calibrated).")
-                                .arg(strScale)
-                                .arg(m_metrics.dpiX()));
+    m_pState->setText(m_calibration.state(currentFactor(), bCalibrated));
     m_pReset->setEnabled(bCalibrated);
+}
+
+// The monitor's reported size, and the button to take it where it gives a
+// usable factor.
+void QtDialogCalibration::showMonitor()
+{
+    const double rPhysicalDpi = m_metrics.physicalDpiX();
+    const QtCalibration::Result result = m_calibration.fromPhysicalDpi(rPhysicalDpi);
+    m_pUseMonitor->setVisible(result.isValid());
+    if (!result.isValid()) {
+        m_pMonitor->setText(QStringLiteral("The monitor reports no usable physical size."));
+        return;
+    }
+    const QString strDpi = QString::number(rPhysicalDpi, 'f', 1);
+    m_pMonitor->setText(
+        QtCalibration::matchesLogical(result.rFactor)
+            ? QStringLiteral("The monitor reports %1 dpi, which matches the logical resolution.")
+                  .arg(strDpi)
+            : QStringLiteral("The monitor reports %1 dpi: %2.")
+                  .arg(strDpi, m_calibration.describe(result.rFactor)));
 }
 
 double QtDialogCalibration::currentFactor() const

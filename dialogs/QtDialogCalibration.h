@@ -25,19 +25,32 @@ public:
     ~QtDialogCalibration() override;
 
     // Runs a fresh dialog modally for the screen of the given widget: the
-    // ruler's own, or the screen the widget is on.
+    // ruler's own (following it when its screen changes while the dialog is
+    // open), or the screen the widget is on. The dialog opens beside the
+    // widget's window where the screen has room for it.
     static void run(QWidget *pWidget);
+
+    // Takes another resolution or size of the screen: the factor the line
+    // gives, the monitor's reported size and the state follow it.
+    void followScreen(const QtScreenMetrics &metrics);
+
+    // The longest line the dialog offers on a screen: room for 10 cm at
+    // twice the scale, within most of the screen's width.
+    static int lineRoom(const QtScreenMetrics &metrics, double rFactor);
 
 private:
     QWidget *createLineGroup();
     QWidget *createMonitorGroup();
     QWidget *createButtons();
+    void placeBeside(const QWidget *pWidget);
     void chooseObject(int nIndex);
+    void showLineLength(int nLength);
     void applyLine();
     void applyMonitor();
     void reset();
     void apply(const QtCalibration::Result &result);
     void showState();
+    void showMonitor();
     double currentFactor() const;
 
     QtScreenMetrics m_metrics;
@@ -46,8 +59,14 @@ private:
     QComboBox *m_pObject = nullptr;
     QLineEdit *m_pTyped = nullptr;
     QLabel *m_pLineLength = nullptr;
+    QLabel *m_pMonitor = nullptr;
     QLabel *m_pState = nullptr;
     QLabel *m_pMessage = nullptr;
     QPushButton *m_pUseLine = nullptr;
+    QPushButton *m_pUseMonitor = nullptr;
     QPushButton *m_pReset = nullptr;
+    // Set once the user has stretched the line: from then on choosing the
+    // object keeps the line as the user left it.
+    bool m_bStretched = false;
+    bool m_bSettingLine = false;
 };

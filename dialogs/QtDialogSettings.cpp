@@ -27,7 +27,6 @@ namespace {
 constexpr int kOpacityMinimum = 10;
 constexpr int kOpacityMaximum = 100;
 constexpr qreal kOpacityPerStep = 0.01;
-constexpr int kFactorDecimals = 3;
 
 // The slider step nearest to an opacity; values outside the slider's range
 // show at its nearest end.
@@ -133,6 +132,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     pLayout->setContentsMargins(0, 0, 0, 0);
     m_pCalibration = new QLabel(pRow);
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
+    m_pCalibration->setWordWrap(true);
     auto *pButton = new QPushButton(QStringLiteral("Calibrate..."), pRow);
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
@@ -141,6 +141,8 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     showCalibration();
     connect(QtApplication::instance()->calibration(), &QtCalibrationStore::factorChanged, this,
             &QtDialogSettings::showCalibration);
+    if (auto *pRuler = qobject_cast<QtRuler *>(m_pWidget))
+        connect(pRuler, &QtRuler::screenMetricsChanged, this, &QtDialogSettings::showCalibration);
     connect(pButton, &QPushButton::clicked, this,
             [this] { QtDialogCalibration::run(m_pWidget ? m_pWidget : this); });
     return pRow;
@@ -152,13 +154,9 @@ void QtDialogSettings::showCalibration()
     const QtScreenMetrics metrics =
         pRuler ? pRuler->screenMetrics() : QtScreenMetrics::of(screen());
     const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
-    const QtCalibration calibration(metrics.dpiX());
-    const double rFactor = pStore->factor(metrics.id());
-    const QString strScale = calibration.describe(rFactor);
-    m_pCalibration->setText(pStore->contains(metrics.id())
-                                ? QStringLiteral("factor %1, %2")
-                                      .arg(QString::number(rFactor, 'f', kFactorDecimals), strScale)
-                                : QStringLiteral("not calibrated, %1").arg(strScale));
+    m_pCalibration->setText(
+        QtCalibration(metrics.dpiX())
+            .state(pStore->factor(metrics.id()), pStore->contains(metrics.id())));
 }
 
 // The colour difference between neighbouring pixels that makes an edge for

@@ -1,7 +1,6 @@
 #include "dialogs/QtPushButtonColor.h"
 
 #include <QColorDialog>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -13,10 +12,14 @@ constexpr qreal kRadiusPerHeight = 0.25;
 
 } // namespace
 
-QtPushButtonColor::QtPushButtonColor(const QColor &color, QWidget *parent) : QPushButton(parent)
+QtPushButtonColor::QtPushButtonColor(const QColor &color, QWidget *parent)
+    : QtPushButtonPicker(parent)
 {
     setObjectName(QStringLiteral("QtPushButtonColor"));
     m_pColorDialog = new QColorDialog(color, this);
+    setPicker(m_pColorDialog, "currentColor");
+    connect(this, &QtPushButtonPicker::picked, this,
+            [this] { emit colorChanged(m_pColorDialog->currentColor()); });
 }
 
 QtPushButtonColor::~QtPushButtonColor()
@@ -36,27 +39,6 @@ QRectF QtPushButtonColor::swatchRect(const QSize &size, int nDpiX, int nDpiY)
 qreal QtPushButtonColor::swatchRadius(const QRectF &rectSwatch)
 {
     return rectSwatch.height() * kRadiusPerHeight;
-}
-
-void QtPushButtonColor::mousePressEvent(QMouseEvent *event)
-{
-    QPushButton::mousePressEvent(event);
-    runDialog();
-}
-
-void QtPushButtonColor::runDialog()
-{
-    const QColor cAccepted = m_pColorDialog->currentColor();
-    const int nResult = m_pColorDialog->exec();
-    // The release of the press went to the dialog, so the button would
-    // otherwise stay drawn pressed.
-    setDown(false);
-    if (nResult != QDialog::Accepted) {
-        m_pColorDialog->setCurrentColor(cAccepted);
-        return;
-    }
-    update();
-    emit colorChanged(m_pColorDialog->currentColor());
 }
 
 void QtPushButtonColor::paintEvent(QPaintEvent *event)

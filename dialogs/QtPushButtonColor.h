@@ -1,14 +1,14 @@
 #pragma once
 
+#include "dialogs/QtPushButtonPicker.h"
+
 #include <QColor>
-#include <QPushButton>
 
 class QColorDialog;
 
-// A push button showing a colour swatch. Any mouse press opens the button's
-// own colour dialog; accepting it announces the colour, cancelling it leaves
-// the button with the colour it last announced.
-class QtPushButtonColor : public QPushButton
+// A push button showing a colour swatch that opens the button's own colour
+// dialog (see QtPushButtonPicker); accepting it announces the colour.
+class QtPushButtonColor : public QtPushButtonPicker
 {
     Q_OBJECT
 
@@ -25,11 +25,9 @@ signals:
     void colorChanged(QColor _cPushButtonColor);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void runDialog();
     void drawSwatch(QPainter &painter) const;
 
     QColorDialog *m_pColorDialog = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "dialogs/QtPushButtonPicker.h"
+
 #include <QFont>
-#include <QPushButton>
 
 class QFontDialog;
 
-// A push button showing a font icon. Any mouse press opens the button's own
-// font dialog; accepting it announces the font, cancelling it leaves the
-// button with the font it last announced.
-class QtPushButtonFont : public QPushButton
+// A push button showing a font icon that opens the button's own font dialog
+// (see QtPushButtonPicker); accepting it announces the font.
+class QtPushButtonFont : public QtPushButtonPicker
 {
     Q_OBJECT
 
@@ -19,10 +19,6 @@ public:
 signals:
     void fontChanged(QFont _cPushButtonFont);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
-    void runDialog();
     QFontDialog *m_pFontDialog = nullptr;
 };

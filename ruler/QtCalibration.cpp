@@ -12,10 +12,30 @@ constexpr double kMmPerCm = 10.0;
 constexpr int kDecimals = 1;
 // The limits of a factor and one out of them, in a message.
 constexpr int kRangeDecimals = 2;
+// A state gives the factor to three decimals; one that rounds to 1 there
+// is the logical resolution's own scale.
+constexpr int kStateDecimals = 3;
+// Lengths in messages: enough digits for any object, and a huge or tiny
+// number as a short power of ten rather than hundreds of digits.
+constexpr int kLengthDigits = 6;
+// Typed text that a message quotes is cut to this many characters.
+constexpr int kQuotedCharacters = 24;
 
 QString number(double rValue, int nDecimals)
 {
     return QString::number(rValue, 'f', nDecimals);
+}
+
+QString length(double rMm)
+{
+    return QString::number(rMm, 'g', kLengthDigits);
+}
+
+QString quoted(const QString &strText)
+{
+    if (strText.size() <= kQuotedCharacters)
+        return strText;
+    return strText.left(kQuotedCharacters - 1) + QChar(0x2026);
 }
 
 } // namespace
@@ -27,7 +47,7 @@ QString QtCalibration::objectLengthError(double rMm)
     if (rMm < kMinimumObjectMm || rMm > kMaximumObjectMm)
         return QStringLiteral("A length of %1 mm is not plausible: use an object between %2 mm "
                               "and %3 mm long.")
-            .arg(number(rMm, kDecimals), number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
+            .arg(length(rMm), number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
     return QString();
 }
 
@@ -79,7 +99,7 @@ QtCalibration::Result QtCalibration::parseLength(const QString &strText, LengthU
     if (!bOk || !std::isfinite(rValue)) {
         result.strError = strTrimmed.isEmpty()
                               ? QStringLiteral("Type the object's length.")
-                              : QStringLiteral("\"%1\" is not a length.").arg(strTrimmed);
+                              : QStringLiteral("\"%1\" is not a length.").arg(quoted(strTrimmed));
         return result;
     }
     const double rMm = eUnit == LengthUnit::Inch ? rValue * kMmPerInch : rValue;
@@ -108,6 +128,26 @@ QString QtCalibration::describe(double rFactor) const
 {
     return QStringLiteral("1 cm = %1 px on this screen")
         .arg(number(pixelsPerCentimetre(rFactor), kDecimals));
+}
+
+QString QtCalibration::state(double rFactor, bool bCalibrated) const
+{
+    const QString strScale = describe(rFactor);
+    const int nDpi = qRound(m_rLogicalDpi);
+    if (!bCalibrated)
+        return QStringLiteral("%1 (the logical %2 dpi, not calibrated)").arg(strScale).arg(nDpi);
+    if (matchesLogical(rFactor))
+        return QStringLiteral("%1 (calibrated: matches the logical resolution, %2 dpi)")
+            .arg(strScale)
+            .arg(nDpi);
+    return QStringLiteral("%1 (calibrated, %2 times the logical %3 dpi)")
+        .arg(strScale, number(rFactor, kStateDecimals))
+        .arg(nDpi);
+}
+
+bool QtCalibration::matchesLogical(double rFactor)
+{
+    return number(rFactor, kStateDecimals) == number(1.0, kStateDecimals);
 }
 
 bool QtCalibration::isValidFactor(double rFactor)

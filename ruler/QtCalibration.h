@@ -60,7 +60,14 @@ public:
     int lineFor(double rObjectMm, double rFactor) const;
     // "1 cm = 36.2 px on this screen".
     QString describe(double rFactor) const;
+    // The scale with a factor and whether the screen is calibrated, as the
+    // dialogs state it: "1 cm = 39.0 px on this screen (calibrated, 1.032
+    // times the logical 96 dpi)"; a factor that rounds to 1 "matches the
+    // logical resolution".
+    QString state(double rFactor, bool bCalibrated) const;
 
+    // True for a factor that rounds to 1 where a state shows it.
+    static bool matchesLogical(double rFactor);
     static bool isValidFactor(double rFactor);
     static QString factorError(double rFactor);
     static QString objectLengthError(double rMm);

@@ -97,6 +97,7 @@ void QtRuler::followScreen(const QtScreenMetrics &metrics)
     m_metrics = metrics;
     invalidate(Resolution);
     rebuild();
+    emit screenMetricsChanged();
 }
 
 void QtRuler::followCalibration(const QString &strScreenId)

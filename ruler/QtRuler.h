@@ -70,6 +70,11 @@ public:
     QtEdgeSnap *edgeSnap() const { return m_pEdgeSnap; }
     void measureGap();
 
+signals:
+    // The ruler now measures on another screen, or with another resolution
+    // or size of its screen: what screenMetrics() gives has changed.
+    void screenMetricsChanged();
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;

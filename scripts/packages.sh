@@ -5,6 +5,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-fo
     fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
     desktop-file-utils)
+# The README's pictures: the program under a private server with a
+# compositing manager, over a page that Chromium renders.
+SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick xcompmgr chromium fonts-dejavu-core)
 # The benchmarks on X11: a private server, and the X damage extension with
 # which the start-up benchmark sees a program's first frame.
 BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the built program, run for real under a
 # private Xvfb server (1920x1080 at 96 dpi) with no settings file of its own.
+# The ruler is shown translucent (a compositing manager, xcompmgr, runs on the
+# server) over a page that Chromium renders headless from
+# scripts/screenshot-page.html: a print proof with a business card drawn at
+# its real size. Installs what it needs that is missing (as root).
 # Builds nothing: pass the executable, or it uses build/Tavimet. Where a
 # Windows build is at hand (build-windows/Tavimet.exe, or the path in
 # TAVIMET_WINDOWS_EXE) and Wine is installed, it also takes the Windows
@@ -11,7 +15,26 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OUT=$ROOT/docs/screenshots
 
+# Where the page puts the card's left and right edges (in screen pixels, the
+# page shown at the screen's top left), and where the ruler lies across it.
+CARD_LEFT=300
+CARD_RIGHT=620
+RULER_Y=250
+# The ruler laid with its zero on the card's left edge (the zero lies 4 mm,
+# 15 px, into the window), and a ruler laid anywhere, for the marker.
+RULER_AT_CARD=$((CARD_LEFT - 15))
+RULER_ANYWHERE=200
+# The part of the screen the ruler's pictures show: the ruler and the page
+# around it.
+AROUND_RULER=840x250+160+180
+# Steps of ten pixels the ruler is shortened by from its first length (half
+# the screen's width), so that the pictures show it whole at the page's scale.
+SHORTER_STEPS=30
+
 take_shots() {
+    xcompmgr >/dev/null 2>&1 &
+    COMPOSITOR_PID=$!
+    show_page
     shot_ruler
     shot_ruler_inch
     shot_marker
@@ -21,15 +44,18 @@ take_shots() {
     if [ -n "$WINDOWS_EXE" ]; then
         shot_windows
     fi
+    kill "$PAGE_PID" "$COMPOSITOR_PID"
     shot_gap
 }
 
-# The ruler as it first appears (centimetres, default colours), with the
-# pointer resting over it so that the indicator shows a value.
+# The ruler as it first appears (centimetres, default colours and opacity)
+# laid across the card from its left edge, the pointer resting on its right
+# edge.
 shot_ruler() {
     start_program
-    point_at 300 48
-    save_window "$OUT/ruler.png"
+    place_ruler "$RULER_AT_CARD"
+    point_at $((CARD_RIGHT - RULER_AT_CARD)) 48
+    save_screen "$OUT/ruler.png" "$AROUND_RULER"
     stop_program
 }
 
@@ -37,21 +63,23 @@ shot_ruler() {
 shot_ruler_inch() {
     write_settings "[General]" "m_eMetric=2"
     start_program
-    point_at 300 48
-    save_window "$OUT/ruler-inch.png"
+    place_ruler "$RULER_AT_CARD"
+    point_at $((CARD_RIGHT - RULER_AT_CARD)) 48
+    save_screen "$OUT/ruler-inch.png" "$AROUND_RULER"
     stop_program
 }
 
-# Measuring between two points: a marker set with a middle click, the
-# pointer resting further on, the value box showing the distance from the
-# marker with the pixel count beside it.
+# Measuring the card: a marker set with a middle click on its left edge, the
+# pointer resting on its right edge, the value box showing the distance from
+# the marker with the pixel count beside it.
 shot_marker() {
     write_settings "[General]" "m_bShowPixels=true"
     start_program
-    point_at 130 48
+    place_ruler "$RULER_ANYWHERE"
+    point_at $((CARD_LEFT - RULER_ANYWHERE)) 48
     xdotool click 2
-    point_at 413 48
-    save_window "$OUT/marker.png"
+    point_at $((CARD_RIGHT - RULER_ANYWHERE)) 48
+    save_screen "$OUT/marker.png" "$AROUND_RULER"
     stop_program
 }
 
@@ -63,8 +91,8 @@ shot_settings() {
     stop_program
 }
 
-# The calibration view, opened from the context menu, with its line stretched
-# a little past the bank card's length at 96 dpi.
+# The calibration view, opened from the context menu beside the ruler, with
+# its line stretched a little past the bank card's length at 96 dpi.
 shot_calibration() {
     start_program
     open_dialog 5
@@ -84,10 +112,13 @@ shot_about() {
     stop_program
 }
 
-# The Windows program under Wine, its context menu open over the ruler.
+# The Windows program under Wine across the card, its context menu open
+# over the ruler.
 shot_windows() {
     local menu ruler_geometry menu_geometry
     start_windows_program
+    xdotool windowmove "$WINDOW" "$RULER_ANYWHERE" "$RULER_Y"
+    xdotool sleep 0.5
     xdotool mousemove --window "$WINDOW" 200 40 click 3
     menu=$(wait_for_window "$WINDOW")
     xdotool sleep 0.5
@@ -131,6 +162,34 @@ shot_gap() {
 }
 
 # --- helpers ---------------------------------------------------------------
+
+# Renders the page with Chromium, headless, at a scale of 1 and shows the
+# picture at the screen's top left, pixel for pixel (ImageMagick's display).
+show_page() {
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$WORK/chromium" --force-device-scale-factor=1 --hide-scrollbars \
+        --window-size=1200,520 --screenshot="$WORK/page.png" \
+        "file://$ROOT/scripts/screenshot-page.html" >/dev/null 2>&1
+    display -geometry +0+0 -title page "$WORK/page.png" &
+    PAGE_PID=$!
+    xdotool search --sync --onlyvisible --name '^page$' >/dev/null
+}
+
+# Shortens the ruler with its keys and moves its window across the card, its
+# left end at the given column.
+place_ruler() {
+    xdotool windowfocus --sync "$WINDOW"
+    xdotool key --repeat "$SHORTER_STEPS" --delay 10 ctrl+shift+Left
+    xdotool windowmove "$WINDOW" "$1" "$RULER_Y"
+    xdotool sleep 0.3
+}
+
+# Saves a region (WxH+X+Y) of the screen as a PNG.
+save_screen() {
+    import -window root -crop "$2" +repage "$1"
+    echo "saved $1 ($2)"
+}
 
 # Writes the settings file beside the copied program, one line per argument.
 write_settings() {
@@ -233,6 +292,8 @@ if [ "${1:-}" = --inside-xvfb ]; then
     exit 0
 fi
 
+source "$ROOT/scripts/packages.sh"
+install_packages "${SCREENSHOT_PACKAGES[@]}"
 exe=$(realpath "${1:-$ROOT/build/Tavimet}")
 if [ ! -x "$exe" ]; then
     echo "No built program at $exe; build it first or pass its path." >&2

@@ -47,11 +47,15 @@ private slots:
     void init();
     void cleanup();
     void lineByKeysGivesFactor();
+    void choosingObjectKeepsLine_data();
+    void choosingObjectKeepsLine();
     void typedLengths_data();
     void typedLengths();
+    void monitorSizeAndReset_data();
     void monitorSizeAndReset();
     void noMonitorChoiceWithoutPlausibleSize();
     void openedFromMenuAndSettings();
+    void statesFollowResolution();
 
 private:
     void showDialog(const QtScreenMetrics &metrics);
@@ -124,11 +128,43 @@ void TestDialogCalibration::lineByKeysGivesFactor()
     pointer.release(Qt::LeftButton,
                     m_pLine->mapToGlobal(QPoint(QtCalibrationLine::kStart + 200, 6)));
     QCOMPARE(m_pLine->length(), 200);
-    // The 10 cm stretch of a ruler starts at its length for the current
-    // factor.
+}
+
+void TestDialogCalibration::choosingObjectKeepsLine_data()
+{
+    QTest::addColumn<int>("shiftSteps");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("factor");
+    // Stretched to 374 px with the card chosen, as the instructions have it:
+    // the line is what was measured.
+    QTest::newRow("stretched") << 5 << 374 << 374 * 25.4 / (100 * 96);
+    // Not touched yet: the 10 cm start at their length on the current scale.
+    QTest::newRow("untouched") << 0 << 378 << 378 * 25.4 / (100 * 96);
+}
+
+// Choosing the object after stretching the line keeps the line, and "Use
+// the line" takes the factor from the line as the user left it.
+void TestDialogCalibration::choosingObjectKeepsLine()
+{
+    QFETCH(int, shiftSteps);
+    QFETCH(int, line);
+    QFETCH(double, factor);
+    showDialog(screenMetrics());
+    QCOMPARE(m_pLine->length(), 324);
+    for (int i = 0; i < shiftSteps; ++i)
+        QTest::keyClick(m_pLine, Qt::Key_Right, Qt::ShiftModifier);
     auto *pObject = m_pDialog->findChild<QComboBox *>();
+    pObject->setFocus();
+    QTest::keyClick(pObject, Qt::Key_Down);
+    QCOMPARE(pObject->currentIndex(), 1);
+    QCOMPARE(m_pLine->length(), line);
+    QCOMPARE(labelText(m_pDialog.get(), "lineLength"), QStringLiteral("Line: %1 px").arg(line));
+    // To the card and back: the 10 cm line again.
+    pObject->setCurrentIndex(0);
     pObject->setCurrentIndex(1);
-    QCOMPARE(m_pLine->length(), QtCalibration(96).lineFor(100.0, rFactor));
+    QCOMPARE(m_pLine->length(), line);
+    QTest::mouseClick(buttonOf(m_pDialog.get(), QStringLiteral("Use the line")), Qt::LeftButton);
+    QVERIFY(qFuzzyCompare(store()->factor(kId), factor));
 }
 
 void TestDialogCalibration::typedLengths_data()
@@ -175,17 +211,35 @@ void TestDialogCalibration::typedLengths()
     }
 }
 
+void TestDialogCalibration::monitorSizeAndReset_data()
+{
+    QTest::addColumn<double>("physical");
+    QTest::addColumn<QString>("monitor");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("denser") << 120.0
+                            << "The monitor reports 120.0 dpi: 1 cm = 47.2 px on this screen."
+                            << "1 cm = 47.2 px on this screen (calibrated, 1.250 times the logical "
+                               "96 dpi)";
+    QTest::newRow("as logical")
+        << 96.0 << "The monitor reports 96.0 dpi, which matches the logical resolution."
+        << "1 cm = 37.8 px on this screen (calibrated: matches the logical resolution, 96 dpi)";
+}
+
 // The monitor's own size is one click; Reset returns to the logical scale.
 void TestDialogCalibration::monitorSizeAndReset()
 {
-    showDialog(screenMetrics(120.0));
+    QFETCH(double, physical);
+    QFETCH(QString, monitor);
+    QFETCH(QString, state);
+    showDialog(screenMetrics(physical));
+    QCOMPARE(labelText(m_pDialog.get(), "monitor"), monitor);
     QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size"));
-    QVERIFY(pMonitor);
+    QVERIFY(pMonitor && pMonitor->isVisible());
     QPushButton *pReset = buttonOf(m_pDialog.get(), QStringLiteral("Reset"));
     QVERIFY(!pReset->isEnabled());
     QTest::mouseClick(pMonitor, Qt::LeftButton);
-    QCOMPARE(store()->factor(kId), 1.25);
-    QVERIFY(labelText(m_pDialog.get(), "state").startsWith("1 cm = 47.2 px on this screen"));
+    QCOMPARE(store()->factor(kId), physical / 96);
+    QCOMPARE(labelText(m_pDialog.get(), "state"), state);
     QVERIFY(pReset->isEnabled());
     QTest::mouseClick(pReset, Qt::LeftButton);
     QVERIFY(!store()->contains(kId));
@@ -194,11 +248,14 @@ void TestDialogCalibration::monitorSizeAndReset()
 
 void TestDialogCalibration::noMonitorChoiceWithoutPlausibleSize()
 {
-    showDialog(screenMetrics(0.0));
-    QVERIFY(!buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size")));
-    m_pDialog.reset();
-    showDialog(screenMetrics(900.0));
-    QVERIFY(!buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size")));
+    for (double rPhysical : {0.0, 900.0}) {
+        showDialog(screenMetrics(rPhysical));
+        QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size"));
+        QVERIFY(!pMonitor || !pMonitor->isVisible());
+        QCOMPARE(labelText(m_pDialog.get(), "monitor"),
+                 QStringLiteral("The monitor reports no usable physical size."));
+        m_pDialog.reset();
+    }
 }
 
 // "Calibrate..." follows "Settings..." in the menu and opens the dialog for
@@ -233,8 +290,9 @@ void TestDialogCalibration::openedFromMenuAndSettings()
 
     auto *pSettings = new QtDialogSettings(window.findChild<QtRuler *>());
     auto *pState = pSettings->findChild<QLabel *>(QStringLiteral("calibration"));
-    QVERIFY2(pState->text().contains("factor 1.032, 1 cm = 39.0 px on this screen"),
-             qPrintable(pState->text()));
+    QCOMPARE(pState->text(),
+             QStringLiteral("1 cm = 39.0 px on this screen (calibrated, 1.032 times the logical "
+                            "96 dpi)"));
     QPushButton *pButton = buttonOf(pSettings, QStringLiteral("Calibrate..."));
     QVERIFY(pButton);
     bSeen = false;
@@ -246,7 +304,47 @@ void TestDialogCalibration::openedFromMenuAndSettings()
     pButton->click();
     QVERIFY(bSeen);
     QVERIFY(!store()->contains(strId));
-    QVERIFY2(pState->text().startsWith("not calibrated, 1 cm = 37.8 px"), qPrintable(pState->text()));
+    QCOMPARE(pState->text(),
+             QStringLiteral("1 cm = 37.8 px on this screen (the logical 96 dpi, not calibrated)"));
+    delete pSettings;
+}
+
+// The settings dialog and the calibration dialog, open while the desktop
+// changes the resolution, state the scale at the new one; a line used then
+// gives its factor against the new resolution.
+void TestDialogCalibration::statesFollowResolution()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *pRuler = window.findChild<QtRuler *>();
+    const QtScreenMetrics metricsBefore = pRuler->screenMetrics();
+    QCOMPARE(metricsBefore.dpiX(), 96);
+    const QtScreenMetrics metricsAfter(144, 144, metricsBefore.size(), metricsBefore.id());
+
+    auto *pSettings = new QtDialogSettings(pRuler);
+    auto *pState = pSettings->findChild<QLabel *>(QStringLiteral("calibration"));
+    QVERIFY(pState->text().startsWith("1 cm = 37.8 px on this screen"));
+    QString strCalibrationState;
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        auto *pLine = pModal->findChild<QtCalibrationLine *>();
+        window.followScreenMetrics(metricsAfter);
+        strCalibrationState = labelText(pModal, "state");
+        pLine->setLength(486);
+        QTest::keyClick(pLine, Qt::Key_Return);
+        QTest::keyClick(pModal, Qt::Key_Escape);
+    });
+    buttonOf(pSettings, QStringLiteral("Calibrate..."))->click();
+    QCOMPARE(strCalibrationState,
+             QStringLiteral("1 cm = 56.7 px on this screen (the logical 144 dpi, not calibrated)"));
+    QVERIFY(qFuzzyCompare(store()->factor(metricsAfter.id()), 486 * 25.4 / (85.6 * 144)));
+    QVERIFY2(pState->text().startsWith("1 cm = 56.8 px on this screen (calibrated, 1.001 times"),
+             qPrintable(pState->text()));
+
+    store()->reset(metricsAfter.id());
+    window.followScreenMetrics(metricsBefore);
+    QCOMPARE(pState->text(),
+             QStringLiteral("1 cm = 37.8 px on this screen (the logical 96 dpi, not calibrated)"));
     delete pSettings;
 }
 

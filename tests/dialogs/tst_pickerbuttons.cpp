@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-// The colour and font picker buttons: which presses open their dialogs,
+// The colour and font picker buttons: which presses and keys open their dialogs,
 // what accepting and cancelling announce, and the colour swatch.
 class TestPickerButtons : public QObject
 {
@@ -22,8 +22,9 @@ private slots:
     void cancelKeepsAcceptedValue();
     void anyMouseButtonOpens_data();
     void anyMouseButtonOpens();
-    void spaceOpensNothing_data();
-    void spaceOpensNothing();
+    void keysOpen_data();
+    void keysOpen();
+    void otherKeysOpenNothing();
     void swatchGeometry_data();
     void swatchGeometry();
     void swatchPainted();
@@ -192,17 +193,66 @@ void TestPickerButtons::anyMouseButtonOpens()
     QCOMPARE(picker.pSpy->count(), 1);
 }
 
-void TestPickerButtons::spaceOpensNothing_data()
+void TestPickerButtons::keysOpen_data()
 {
     addKindColumn();
-    QTest::newRow("colour") << true;
-    QTest::newRow("font") << false;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("accept");
+    for (bool bColor : {true, false}) {
+        const char *pKind = bColor ? "colour" : "font";
+        QTest::addRow("%s space accepted", pKind) << bColor << int(Qt::Key_Space) << true;
+        QTest::addRow("%s space cancelled", pKind) << bColor << int(Qt::Key_Space) << false;
+        QTest::addRow("%s return", pKind) << bColor << int(Qt::Key_Return) << true;
+        QTest::addRow("%s enter", pKind) << bColor << int(Qt::Key_Enter) << true;
+    }
 }
 
-void TestPickerButtons::spaceOpensNothing()
+// A focused picker opens its dialog from the keyboard as from the mouse, in
+// a window of its own and inside a dialog (where Enter would otherwise go to
+// the default button).
+void TestPickerButtons::keysOpen()
 {
     QFETCH(bool, color);
-    Picker picker(color);
+    QFETCH(int, key);
+    QFETCH(bool, accept);
+    for (bool bInDialog : {false, true}) {
+        QDialog dialog;
+        Picker picker(color);
+        if (bInDialog) {
+            picker.pButton->setParent(&dialog);
+            picker.pButton->show();
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        } else {
+            picker.pButton->show();
+            QVERIFY(QTest::qWaitForWindowExposed(picker.pButton));
+        }
+        picker.pButton->setFocus();
+        QTRY_VERIFY(picker.pButton->hasFocus());
+        QWidget *pOpened = nullptr;
+        TestSupport::onNextModal([&](QWidget *pModal) {
+            pOpened = pModal;
+            Picker::changeValue(pModal);
+            if (accept)
+                static_cast<QDialog *>(pModal)->accept();
+            else
+                static_cast<QDialog *>(pModal)->reject();
+        });
+        const QVariant initial = picker.current();
+        QTest::keyClick(picker.pButton, Qt::Key(key));
+        QVERIFY2(pOpened, bInDialog ? "in a dialog" : "alone");
+        QCOMPARE(pOpened->parentWidget(), picker.pButton);
+        QCOMPARE(picker.pSpy->count(), accept ? 1 : 0);
+        QCOMPARE(picker.current() != initial, accept);
+        QVERIFY(!picker.pButton->isDown());
+        QVERIFY(dialog.isVisible() == bInDialog);
+    }
+}
+
+// Keys that do not press a button pass on and open nothing.
+void TestPickerButtons::otherKeysOpenNothing()
+{
+    Picker picker(true);
     picker.pButton->show();
     QVERIFY(QTest::qWaitForWindowExposed(picker.pButton));
     bool bOpened = false;
@@ -210,9 +260,9 @@ void TestPickerButtons::spaceOpensNothing()
         bOpened = true;
         static_cast<QDialog *>(pModal)->reject();
     });
-    QSignalSpy clicked(picker.pButton, &QAbstractButton::clicked);
-    QTest::keyClick(picker.pButton, Qt::Key_Space);
-    QCOMPARE(clicked.count(), 1); // the key reached the button
+    for (Qt::Key eKey : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Down})
+        QTest::keyClick(picker.pButton, eKey);
+    QTest::keyClick(picker.pButton, Qt::Key_Space, Qt::ControlModifier);
     QTest::qWait(0);
     QVERIFY(!bOpened);
     QVERIFY(!QApplication::activeModalWidget());

@@ -26,6 +26,8 @@ private slots:
     void factorOnScale_data();
     void factorOnScale();
     void describeAndLine();
+    void state_data();
+    void state();
     void screenIdentifier_data();
     void screenIdentifier();
     void monitorFromDeviceId_data();
@@ -119,6 +121,12 @@ void TestCalibration::parseLength_data()
     QTest::newRow("negative inches") << "-2" << true << 0.0 << "greater than zero";
     QTest::newRow("absurd") << "1e9" << false << 0.0 << "not plausible";
     QTest::newRow("tiny inches") << "0.1" << true << 0.0 << "not plausible";
+    // What a message quotes or says of the input stays short and readable.
+    QTest::newRow("huge") << "1e300" << false << 0.0 << "A length of 1e+300 mm is";
+    QTest::newRow("long digits") << QString(300, '7') << false << 0.0 << "A length of 7.77778e+299";
+    QTest::newRow("long text") << QString(10000, 'x') << false << 0.0
+                               << QString("\"%1\u2026\" is not a length.").arg(QString(23, 'x'));
+    QTest::newRow("decimals") << "4.25" << false << 0.0 << "A length of 4.25 mm";
 }
 
 void TestCalibration::parseLength()
@@ -136,6 +144,7 @@ void TestCalibration::parseLength()
         QVERIFY(qAbs(rMm - mm) < 1e-3);
     } else {
         QVERIFY2(result.strError.contains(error), qPrintable(result.strError));
+        QVERIFY2(result.strError.size() < 100, qPrintable(result.strError));
         QCOMPARE(rMm, -1.0);
     }
 }
@@ -187,6 +196,39 @@ void TestCalibration::describeAndLine()
     QCOMPARE(QtCalibration(96).lineFor(85.6, 1.0), 324);
     QCOMPARE(QtCalibration(96).lineFor(100.0, 1.25), 472);
     QCOMPARE(QtCalibration(96).pixelsPerInch(1.25), 120.0);
+}
+
+void TestCalibration::state_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("not calibrated")
+        << 96.0 << 1.0 << false
+        << "1 cm = 37.8 px on this screen (the logical 96 dpi, not calibrated)";
+    QTest::newRow("calibrated") << 96.0 << 1.0321 << true
+                                << "1 cm = 39.0 px on this screen (calibrated, 1.032 times the "
+                                   "logical 96 dpi)";
+    QTest::newRow("calibrated to the logical")
+        << 144.0 << 1.0 << true
+        << "1 cm = 56.7 px on this screen (calibrated: matches the logical resolution, 144 dpi)";
+    QTest::newRow("as good as the logical")
+        << 96.0 << 1.0004 << true
+        << "1 cm = 37.8 px on this screen (calibrated: matches the logical resolution, 96 dpi)";
+    QTest::newRow("just off the logical") << 96.0 << 0.9994 << true
+                                          << "1 cm = 37.8 px on this screen (calibrated, 0.999 "
+                                             "times the logical 96 dpi)";
+}
+
+// The one text both dialogs state the calibration with.
+void TestCalibration::state()
+{
+    QFETCH(double, dpi);
+    QFETCH(double, factor);
+    QFETCH(bool, calibrated);
+    QFETCH(QString, state);
+    QCOMPARE(QtCalibration(dpi).state(factor, calibrated), state);
 }
 
 void TestCalibration::screenIdentifier_data()
