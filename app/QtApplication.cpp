@@ -1,6 +1,7 @@
 #include "app/QtApplication.h"
 
 #include "app/QtCalibrationStore.h"
+#include "app/QtCustomScaleStore.h"
 #include "app/QtSettingsFile.h"
 #include "app/QtSignalWatcher.h"
 
@@ -14,6 +15,7 @@ QtApplication::QtApplication(int &argc, char **argv)
 {
     setObjectName(QStringLiteral("QtApplication"));
     m_pCalibration = new QtCalibrationStore(this);
+    m_pCustomScale = new QtCustomScaleStore(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -113,6 +115,15 @@ void QtApplication::setShowPixels(bool bShowPixels)
     setStyle(m_bShowPixels, bShowPixels);
 }
 
+void QtApplication::setPixelsAt100(bool bPixelsAt100)
+{
+    m_bPixelsAt100InUse = m_bPixelsAt100InUse || bPixelsAt100;
+    if (bPixelsAt100 == m_bPixelsAt100)
+        return;
+    m_bPixelsAt100 = bPixelsAt100;
+    emit pixelsAt100Changed(m_bPixelsAt100);
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)
@@ -132,6 +143,7 @@ void QtApplication::loadSettings()
     m_pSettingsFile->read([this](QSettings &settings) {
         QtSettingsTable::load(*this, settings);
         m_pCalibration->load(settings);
+        m_pCustomScale->load(settings);
     });
     m_mapLoaded = QtSettingsTable::texts(*this);
 }
@@ -145,6 +157,8 @@ void QtApplication::saveSettings()
             QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent);
             // Only the screens calibrated or reset in this run.
             m_pCalibration->save(settings);
+            // Only when the scale or its choice changed in this run.
+            m_pCustomScale->save(settings);
         },
         strError);
     if (!bSaved) {
