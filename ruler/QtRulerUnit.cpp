@@ -78,7 +78,7 @@ void QtRulerUnit::setCustom(const QtRulerScale &scale, Qt::Orientation eOrientat
 
 QString QtRulerUnit::numberText(int nNumber) const
 {
-    if (!isCustom())
+    if (!isCustom() || nNumber == 0)
         return QString::number(nNumber);
     return QLocale().toString(nNumber * m_customTicks.rStep, 'f', m_customTicks.nDecimals);
 }

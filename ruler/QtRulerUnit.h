@@ -42,7 +42,8 @@ public:
     QVector<double> ticks() const { return m_vTicks; }
     double spacing() const { return m_rSpacing; }
     // The text of the n-th labelled tick: 0, 1, 2 ... whole units, or the
-    // custom scale's steps ("0", "0,5", "1,0" in German).
+    // custom scale's steps in the user's notation ("0", "0,5", "1,0" in
+    // German).
     QString numberText(int nNumber) const;
     QString label() const { return m_strLabel; }
     // A distance from the zero in the unit.
