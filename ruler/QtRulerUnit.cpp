@@ -80,7 +80,10 @@ QString QtRulerUnit::numberText(int nNumber) const
 {
     if (!isCustom() || nNumber == 0)
         return QString::number(nNumber);
-    return QLocale().toString(nNumber * m_customTicks.rStep, 'f', m_customTicks.nDecimals);
+    // Without group separators, as the reading is written.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(nNumber * m_customTicks.rStep, 'f', m_customTicks.nDecimals);
 }
 
 QString QtRulerUnit::customLabel(const QtCustomScale &custom)
