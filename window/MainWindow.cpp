@@ -199,7 +199,8 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
 
-    pAction = m_pMenu->addAction(QStringLiteral("Set scale..."));
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")),
+                                 QStringLiteral("Set scale..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     m_pMenu->addSeparator();

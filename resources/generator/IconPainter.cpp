@@ -328,6 +328,38 @@ QImage IconPainter::calibrateIcon()
     return image;
 }
 
+// A map's scale bar, its segments dark and light in turn, above a ruler,
+// the ends of a segment marked across both: a span read in the map's units.
+QImage IconPainter::scaleIcon()
+{
+    constexpr qreal kMargin = 4 + kHalfPixel;
+    constexpr qreal kBarTop = 12 + kHalfPixel;
+    constexpr qreal kBarHeight = 10;
+    constexpr int kSegments = 4;
+    constexpr qreal kRulerTop = 40;
+    constexpr qreal kRulerThickness = 18;
+    constexpr qreal kMarkWidth = 3;
+    constexpr qreal kOutlineWidth = 1.5;
+
+    QImage image = blankImage(kMenuIconSize, kMenuIconSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawRuler(painter,
+              QRectF(kMargin - 2, kRulerTop + kHalfPixel, kMenuIconSize - 2 * kMargin + 4,
+                     kRulerThickness),
+              kTinyTickStep);
+    const qreal rSegment = (kMenuIconSize - 2 * kMargin) / kSegments;
+    painter.setPen(QPen(kTick, kOutlineWidth));
+    for (int i = 0; i < kSegments; ++i) {
+        painter.setBrush(i % 2 == 0 ? kTick : kSheet);
+        painter.drawRect(QRectF(kMargin + i * rSegment, kBarTop, rSegment, kBarHeight));
+    }
+    painter.setPen(QPen(kIndicator, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
+    for (qreal rX : {kMargin, kMargin + rSegment})
+        painter.drawLine(QPointF(rX, kBarTop - 6), QPointF(rX, kRulerTop + kRulerThickness));
+    return image;
+}
+
 QImage IconPainter::fontIcon()
 {
     QImage image = blankImage(kMenuIconSize, kMenuIconSize);

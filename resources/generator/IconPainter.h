@@ -17,6 +17,7 @@ public:
     static QImage settingsIcon();    // 64 x 64
     static QImage copyIcon();        // 64 x 64
     static QImage calibrateIcon();   // 64 x 64
+    static QImage scaleIcon();       // 64 x 64
     static QImage fontIcon();        // 64 x 64
     static QImage toolkitLogo();     // 600 x 600
     static QImage desktopIcon();     // 128 x 128
