@@ -108,6 +108,11 @@ void TestRulerCustomUnit::customScaleDrawn_data()
                          << "";
     QTest::newRow("feet") << "ft" << 12.5 << "de_DE"
                           << "";
+    // 1:25 000 at 96 dpi: numbers in the thousands of metres.
+    QTest::newRow("hiking map") << "m" << 0.15118 << "en_US"
+                                << "";
+    QTest::newRow("hiking map German") << "m" << 0.15118 << "de_DE"
+                                       << "";
     // Steps of 0.005 m (0.01 m at 144 dpi), minor ticks 0.001 m: the
     // reading in three decimals.
     QTest::newRow("fine") << "m" << 10000.0 << "de_DE"
@@ -140,6 +145,9 @@ void TestRulerCustomUnit::customScaleDrawn()
     QCOMPARE(listTexts.value(0), QStringLiteral("0"));
     const int nDecimals = qMax(0, -int(std::floor(std::log10(rStep) + 1e-9)));
     QCOMPARE(listTexts.value(2), QLocale().toString(rStep, 'f', nDecimals));
+    // Written as the reading is, without group separators ("1000").
+    QVERIFY2(!listTexts.join(QLatin1Char(' ')).contains(QLocale().groupSeparator()),
+             qPrintable(listTexts.join(QLatin1Char(' '))));
 
     // The reading in the unit, as the value box shows it and as it is copied.
     if (reading.isEmpty())
