@@ -38,7 +38,10 @@ QtCustomScaleRow::QtCustomScaleRow(QComboBox *pUnits, QWidget *parent)
 
     auto *pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pScale = new QLabel(scale.describe(QLocale()), this);
+    // "1:25000", as the ratio is typed, not "1:25,000".
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    m_pScale = new QLabel(scale.describe(locale), this);
     m_pScale->setObjectName(QStringLiteral("customScale"));
     m_pClear = new QPushButton(QStringLiteral("Clear scale"), this);
     pLayout->addWidget(m_pScale);

@@ -31,12 +31,7 @@ QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScale
     m_pText->setPlaceholderText(QStringLiteral("4.2 m or 1:500"));
     pQuestion->setBuddy(m_pText);
     pLayout->addWidget(m_pText);
-    m_pMessage = new QLabel(this);
-    m_pMessage->setObjectName(QStringLiteral("message"));
-    m_pMessage->setWordWrap(true);
-    QPalette paletteMessage = m_pMessage->palette();
-    paletteMessage.setColor(QPalette::WindowText, Qt::darkRed);
-    m_pMessage->setPalette(paletteMessage);
+    m_pMessage = createMessageLabel();
     pLayout->addWidget(m_pMessage);
 
     auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

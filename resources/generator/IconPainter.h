@@ -28,6 +28,8 @@ private:
     // edges, one tick every rTickStep pixels.
     static void drawRuler(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawRulerBody(QPainter &painter, const QRectF &rect);
+    // The ruler across the lower part of a menu icon, below what is measured.
+    static void drawMenuIconRuler(QPainter &painter);
     static void drawRulerTicks(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawIndicator(QPainter &painter, const QRectF &rect, qreal rX);
     static void drawTurnArrow(QPainter &painter, const QPointF &ptCentre, qreal rRadius);

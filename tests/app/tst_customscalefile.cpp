@@ -1,3 +1,4 @@
+#include "support/AppRuns.h"
 #include "support/TestSupport.h"
 
 #include "app/QtCustomScaleStore.h"
@@ -15,7 +16,7 @@ class TestCustomScaleFile : public QObject
     Q_OBJECT
 
 public:
-    explicit TestCustomScaleFile(char *argv0) : m_argv0(argv0) {}
+    explicit TestCustomScaleFile(char *argv0) : m_runs(argv0) {}
 
 private slots:
     void init();
@@ -28,14 +29,11 @@ private slots:
     void pixelsAt100SavedOnceUsed();
 
 private:
-    std::unique_ptr<QtApplication> makeApp();
-    QString iniFile() const { return TestSupport::iniFileOf(m_argv0); }
-    QByteArray fileContent() const { return TestSupport::readTextFile(iniFile()).toUtf8(); }
-    static QByteArray section(const QByteArray &content, const QByteArray &name);
+    std::unique_ptr<QtApplication> makeApp() { return m_runs.start(); }
+    QString iniFile() const { return m_runs.iniFile(); }
+    QByteArray fileContent() const { return m_runs.fileContent(); }
 
-    char *m_argv0 = nullptr;
-    int m_argc = 1;
-    char *m_argv[2] = {nullptr, nullptr};
+    AppRuns m_runs;
 };
 
 namespace {
@@ -58,31 +56,14 @@ const QByteArray kNineKeys = "[General]\n"
 
 } // namespace
 
-std::unique_ptr<QtApplication> TestCustomScaleFile::makeApp()
-{
-    m_argc = 1;
-    m_argv[0] = m_argv0;
-    return std::make_unique<QtApplication>(m_argc, m_argv);
-}
-
 void TestCustomScaleFile::init()
 {
-    QFile::remove(iniFile());
+    m_runs.removeFile();
 }
 
 void TestCustomScaleFile::cleanup()
 {
-    QFile::remove(iniFile());
-}
-
-QByteArray TestCustomScaleFile::section(const QByteArray &content, const QByteArray &name)
-{
-    const QByteArray header = '[' + name + "]\n";
-    const int nStart = content.indexOf(header);
-    if (nStart < 0)
-        return QByteArray();
-    const int nNext = content.indexOf("\n[", nStart + header.size());
-    return content.mid(nStart, nNext < 0 ? -1 : nNext + 1 - nStart).trimmed() + '\n';
+    m_runs.removeFile();
 }
 
 // A scale set in one run is the scale of the next, chosen as it was.
@@ -141,13 +122,13 @@ void TestCustomScaleFile::nineKeysByteForByte()
         pApp->customScale()->setScale(kRatio);
     }
     const QByteArray content = fileContent();
-    QCOMPARE(section(content, "General"), kNineKeys);
-    QCOMPARE(section(content, "CustomScale"), QByteArray("[CustomScale]\n"
-                                                         "m_bSelected=true\n"
-                                                         "m_eDefinition=1\n"
-                                                         "m_rPixelsPerUnit=7.5\n"
-                                                         "m_rRatio=500\n"
-                                                         "m_strUnit=m\n"));
+    QCOMPARE(TestSupport::iniSection(content, "General"), kNineKeys);
+    QCOMPARE(TestSupport::iniSection(content, "CustomScale"), QByteArray("[CustomScale]\n"
+                                                                         "m_bSelected=true\n"
+                                                                         "m_eDefinition=1\n"
+                                                                         "m_rPixelsPerUnit=7.5\n"
+                                                                         "m_rRatio=500\n"
+                                                                         "m_strUnit=m\n"));
 }
 
 // A file of a version without the custom scale loads with no scale, and a
@@ -186,7 +167,7 @@ void TestCustomScaleFile::unusableSectionIgnoredAndKept()
         QVERIFY(!pApp->customScale()->isSelected());
         pApp->setMetric(Centimeter);
     }
-    QCOMPARE(section(fileContent(), "CustomScale"), custom);
+    QCOMPARE(TestSupport::iniSection(fileContent(), "CustomScale"), custom);
 }
 
 // The pixel setting's key appears once it has been switched on, and then
