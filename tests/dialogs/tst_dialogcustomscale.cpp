@@ -46,6 +46,7 @@ private slots:
     void openedFromMenuWithSpan();
     void unitListKeepsScale();
     void clearScale();
+    void ratioStatedAsTyped();
     void pixelsAt100Box();
 
 private:
@@ -226,6 +227,17 @@ void TestDialogCustomScale::clearScale()
     QtDialogSettings dialog(nullptr);
     QCOMPARE(dialog.findChild<QComboBox *>()->count(), 3);
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("customScale")));
+}
+
+// A map's ratio is stated as it is typed, without group separators.
+void TestDialogCustomScale::ratioStatedAsTyped()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    store()->setScale(QtCustomScale(QStringLiteral("m"), 96 / 2.54 / 250,
+                                    QtCustomScale::Definition::Ratio, 25000));
+    QtDialogSettings dialog(nullptr);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(labelText(&dialog, "customScale"), QStringLiteral("1:25000, 1 m = 0.151 px"));
 }
 
 void TestDialogCustomScale::pixelsAt100Box()
