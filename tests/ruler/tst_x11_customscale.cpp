@@ -11,31 +11,6 @@ constexpr int kSlowMs = 10000;
 constexpr int kMarkerColumn = 100;
 constexpr int kSpan = 150;
 
-QStringList xy(const QPoint &pt)
-{
-    return {QString::number(pt.x()), QString::number(pt.y())};
-}
-
-void mouseMove(const QPoint &pt)
-{
-    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
-                        xy(pt));
-}
-
-void keys(const QStringList &listKeys)
-{
-    X11Session::xdotool(
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
-        listKeys);
-}
-
-QString clipboardText()
-{
-    return X11Session::run(
-        QStringLiteral("xclip"),
-        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-}
-
 bool isInk(QRgb rgb)
 {
     return qGray(rgb) < 128;
@@ -86,9 +61,9 @@ QRect TestX11CustomScale::startWithSpan(X11Session &session)
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session.windowId()});
     const QRect rectWindow = session.geometry();
     const QPoint ptMarker = rectWindow.topLeft() + QPoint(kMarkerColumn, m_nDpi / 2);
-    mouseMove(ptMarker);
-    keys({QStringLiteral("m")});
-    mouseMove(ptMarker + QPoint(kSpan, 0));
+    X11Session::mouseMove(ptMarker);
+    X11Session::keys({QStringLiteral("m")});
+    X11Session::mouseMove(ptMarker + QPoint(kSpan, 0));
     return rectWindow;
 }
 
@@ -111,26 +86,26 @@ void TestX11CustomScale::typedScaleTicksAndReading()
     QVERIFY(nEntry > 0);
     for (int i = 0; i < nEntry; ++i)
         listKeys << QStringLiteral("Down");
-    keys(listKeys << QStringLiteral("Return"));
+    X11Session::keys(listKeys << QStringLiteral("Return"));
     QVERIFY(!session.waitForDialog().isEmpty());
 
     // First a typing slip: a number without a unit keeps the dialog open.
     X11Session::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral("3")});
-    keys({QStringLiteral("Return")});
+    X11Session::keys({QStringLiteral("Return")});
     QTest::qWait(300);
     QCOMPARE(session.visibleWindows().size(), 2);
     X11Session::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral(" m")});
-    keys({QStringLiteral("Return")});
+    X11Session::keys({QStringLiteral("Return")});
     QTRY_COMPARE_WITH_TIMEOUT(session.visibleWindows().size(), 1, kSlowMs);
 
     // The pointer 2.5 m past the marker.
     const QPoint ptPointer =
         rectWindow.topLeft() + QPoint(kMarkerColumn + kSpan * 5 / 6, m_nDpi / 2);
-    mouseMove(ptPointer);
-    keys({QStringLiteral("ctrl+c")});
-    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QStringLiteral("\u0394 2.5 m"), kSlowMs);
+    X11Session::mouseMove(ptPointer);
+    X11Session::keys({QStringLiteral("ctrl+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(X11Session::clipboardText(), QStringLiteral("\u0394 2.5 m"), kSlowMs);
 
     // Ticks along the top edge, from the zero 4 mm in, every minor step.
     const double rMinor = m_nDpi == 96 ? 5.0 : 10.0;
@@ -164,10 +139,10 @@ void TestX11CustomScale::pixelsAt100()
     QVERIFY(session.isValid());
     QVERIFY(session.writeSettings("[General]\nm_eMetric=0\nm_bPixelsAt100=true\n"));
     QVERIFY(startWithSpan(session).isValid());
-    keys({QStringLiteral("ctrl+c")});
+    X11Session::keys({QStringLiteral("ctrl+c")});
     const int nExpected = kSpan * 96 / m_nDpi;
-    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QStringLiteral("\u0394 %1 px").arg(nExpected),
-                              kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(X11Session::clipboardText(),
+                              QStringLiteral("\u0394 %1 px").arg(nExpected), kSlowMs);
     QCOMPARE(session.terminate(), 0);
 }
 
