@@ -12,8 +12,8 @@ constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kValuePrecision = 1;
 const QString kPixelSeparator = QStringLiteral(" | ");
 
-// A reading in one decimal; one that rounds to zero shows no sign, whichever
-// side of the zero it lies on.
+// A reading in one decimal, or as many as the unit needs; one that rounds to
+// zero shows no sign, whichever side of the zero it lies on.
 QString valueText(double rValue, int nDecimals = kValuePrecision)
 {
     QString strValue = QString::number(rValue, 'f', nDecimals);
