@@ -1,6 +1,7 @@
 #include "app/QtApplication.h"
 
 #include "app/QtCalibrationStore.h"
+#include "app/QtCustomScaleStore.h"
 #include "app/QtSettingsFile.h"
 #include "app/QtSignalWatcher.h"
 
@@ -15,6 +16,7 @@ QtApplication::QtApplication(int &argc, char **argv)
 {
     setObjectName(QStringLiteral("QtApplication"));
     m_pCalibration = new QtCalibrationStore(this);
+    m_pCustomScale = new QtCustomScaleStore(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -141,6 +143,15 @@ void QtApplication::setEdgeTolerance(int nEdgeTolerance)
     emit edgeToleranceChanged(m_nEdgeTolerance);
 }
 
+void QtApplication::setPixelsAt100(bool bPixelsAt100)
+{
+    m_bPixelsAt100InUse = m_bPixelsAt100InUse || bPixelsAt100;
+    if (bPixelsAt100 == m_bPixelsAt100)
+        return;
+    m_bPixelsAt100 = bPixelsAt100;
+    emit pixelsAt100Changed(m_bPixelsAt100);
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)
@@ -162,6 +173,7 @@ void QtApplication::loadSettings()
         [this](QSettings &settings) {
             QtSettingsTable::load(*this, settings);
             m_pCalibration->load(settings);
+            m_pCustomScale->load(settings);
         },
         &strError);
     if (!strError.isEmpty())
@@ -180,6 +192,8 @@ void QtApplication::saveSettings()
             QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent);
             // Only the screens calibrated or reset in this run.
             m_pCalibration->save(settings);
+            // Only when the scale or its choice changed in this run.
+            m_pCustomScale->save(settings);
         },
         strError);
     if (!bSaved) {

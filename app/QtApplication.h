@@ -14,6 +14,7 @@
 class QtSettingsFile;
 
 class QtCalibrationStore;
+class QtCustomScaleStore;
 
 // The application object: runs the event loop and owns the settings model.
 // A setter that receives the value the model already holds does nothing;
@@ -45,6 +46,10 @@ public:
     bool showPixels() const { return m_bShowPixels; }
     // The pixel count has been switched on in this run or by the file.
     bool showPixelsInUse() const { return m_bShowPixelsInUse; }
+    // The pixel unit and the pixel count count pixels as an application
+    // does at 100 % scaling; its key is written once it has been used.
+    bool pixelsAt100() const { return m_bPixelsAt100; }
+    bool pixelsAt100InUse() const { return m_bPixelsAt100InUse; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -59,6 +64,7 @@ public:
     // Also the pixel count beside the reading; announced as a change of the
     // drawing (changed).
     void setShowPixels(bool bShowPixels);
+    void setPixelsAt100(bool bPixelsAt100);
 
     // Snapping the indicator to the edges of what lies beside the ruler, and
     // the colour difference that makes an edge; each key is written only
@@ -76,6 +82,9 @@ public:
 
     // The calibration factors of the screens, saved with the settings.
     QtCalibrationStore *calibration() const { return m_pCalibration; }
+    // The user's custom scale and whether the ruler reads in it, saved with
+    // the settings in a section of its own.
+    QtCustomScaleStore *customScale() const { return m_pCustomScale; }
 
     // Path of the settings file this object writes (and reads, once it
     // exists): beside the executable, or in the per-user settings location
@@ -91,6 +100,7 @@ signals:
     void verticalUpChanged(bool _bVerticalUp);
     void snapToEdgesChanged(bool _bSnapToEdges);
     void edgeToleranceChanged(int _nEdgeTolerance);
+    void pixelsAt100Changed(bool _bPixelsAt100);
 
 private:
     // Stores a value that the drawing shows and announces it by changed().
@@ -132,4 +142,7 @@ private:
     bool m_bSnapToEdgesInUse = false;
     int m_nEdgeTolerance = QtSettingsTable::kDefaultEdgeTolerance;
     bool m_bEdgeToleranceInUse = false;
+    QtCustomScaleStore *m_pCustomScale = nullptr;
+    bool m_bPixelsAt100 = QtSettingsTable::kDefaultPixelsAt100;
+    bool m_bPixelsAt100InUse = false;
 };

@@ -81,6 +81,11 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.edgeTolerance()); },
          [](App &app, const QVariant &v) { app.setEdgeTolerance(v.toInt()); },
          [](const App &app) { return app.edgeToleranceInUse(); }},
+        {QStringLiteral("m_bPixelsAt100"), Kind::Bool,
+         [] { return QVariant(QtSettingsTable::kDefaultPixelsAt100); },
+         [](const App &app) { return QVariant(app.pixelsAt100()); },
+         [](App &app, const QVariant &v) { app.setPixelsAt100(v.toBool()); },
+         [](const App &app) { return app.pixelsAt100InUse(); }},
     };
 }
 

@@ -56,6 +56,7 @@ public:
     static constexpr bool kDefaultShowPixels = false;
     static constexpr bool kDefaultSnapToEdges = false;
     static constexpr int kDefaultEdgeTolerance = QtEdgeFinder::kDefaultTolerance;
+    static constexpr bool kDefaultPixelsAt100 = false;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();

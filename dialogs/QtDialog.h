@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 // Common base of the program's dialogs: a title bar with a caption and no
 // buttons in it. The user leaves through the dialog's own buttons or Escape.
 class QtDialog : public QDialog
@@ -11,4 +13,9 @@ class QtDialog : public QDialog
 public:
     explicit QtDialog(QWidget *parent);
     ~QtDialog() override;
+
+protected:
+    // A label for what keeps the dialog's input from being used: wrapped,
+    // in dark red, named "message", empty until there is something to say.
+    QLabel *createMessageLabel();
 };

@@ -103,11 +103,7 @@ QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget
     m_pState = wrappedLabel(QString(), this);
     m_pState->setObjectName(QStringLiteral("state"));
     pLayout->addWidget(m_pState);
-    m_pMessage = wrappedLabel(QString(), this);
-    m_pMessage->setObjectName(QStringLiteral("message"));
-    QPalette paletteMessage = m_pMessage->palette();
-    paletteMessage.setColor(QPalette::WindowText, Qt::darkRed);
-    m_pMessage->setPalette(paletteMessage);
+    m_pMessage = createMessageLabel();
     pLayout->addWidget(m_pMessage);
     pLayout->addWidget(new QtFrameSeparator(this));
     pLayout->addWidget(createButtons());

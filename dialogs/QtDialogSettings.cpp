@@ -2,6 +2,7 @@
 
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
+#include "dialogs/QtCustomScaleRow.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
@@ -77,6 +78,10 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
     pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
+    if (QtCustomScaleRow::hasScale())
+        pLayout->addRow(QStringLiteral("Scale:"), new QtCustomScaleRow(m_pMetric, pGroupBox));
+    pLayout->addRow(createCheckBox(QStringLiteral("Count pixels at 100 % scaling"),
+                                   pApp->pixelsAt100(), &QtApplication::setPixelsAt100, true));
     pLayout->addRow(QStringLiteral("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
     return pGroupBox;
 }
@@ -109,8 +114,12 @@ QComboBox *QtDialogSettings::createMetricComboBox(QGroupBox *pGroupBox)
     // A unit out of range measures in centimetres, so the box says so; the
     // model keeps its value until the user picks a unit.
     pComboBox->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
-    connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [](int nIndex) { QtApplication::instance()->setMetric(Metric(nIndex)); });
+    // The custom scale's unit, when there is one, joins the list later.
+    m_pMetric = pComboBox;
+    connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int nIndex) {
+        if (!QtCustomScaleRow::choose(nIndex))
+            QtApplication::instance()->setMetric(Metric(nIndex));
+    });
     return pComboBox;
 }
 

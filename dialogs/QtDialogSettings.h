@@ -46,4 +46,5 @@ private:
 
     QWidget *m_pWidget = nullptr;
     QLabel *m_pCalibration = nullptr;
+    QComboBox *m_pMetric = nullptr;
 };

@@ -2,10 +2,12 @@
 
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
+#include "app/QtCustomScaleStore.h"
 #include "ruler/Metric.h"
 #include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRulerPlacement.h"
 #include "ruler/QtRulerScale.h"
+#include "ruler/QtRulerUnit.h"
 
 #include <QCursor>
 #include <QImage>
@@ -14,6 +16,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -78,6 +82,9 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
     m_pEdgeSnap->setEnabled(pApp->snapToEdges());
     connect(pApp, &QtApplication::edgeToleranceChanged, m_pEdgeSnap, &QtEdgeSnap::setTolerance);
     connect(pApp, &QtApplication::snapToEdgesChanged, this, &QtRuler::followSnapping);
+    // A custom scale and pixels at 100 % change what a distance reads.
+    connect(pApp->customScale(), &QtCustomScaleStore::scaleChanged, this, fnRebuild(Scale));
+    connect(pApp, &QtApplication::pixelsAt100Changed, this, fnRebuild(Scale));
 }
 
 QtRuler::~QtRuler() = default;
@@ -160,16 +167,33 @@ Qt::Orientation QtRuler::orientation() const
     return QtApplication::instance()->orientation();
 }
 
-// Tick pattern, spacing and value function for the unit and orientation.
+// Tick pattern, spacing, numbers, label and value function for the unit
+// (one of the three or the custom scale) and orientation.
 void QtRuler::renewScale()
 {
-    const Metric eMetric = QtApplication::instance()->metric();
-    const QtRulerScale rulerScale = scale();
-    m_scaleDrawing.setTicks(rulerScale.ticks(eMetric, orientation()),
-                            rulerScale.spacing(eMetric, orientation()));
-    m_fnValue = rulerScale.valueFunction(eMetric, orientation());
-    const Metric eEffective = MetricNames::effective(eMetric);
-    m_reading.setUnit({m_fnValue, MetricNames::symbol(eEffective), eEffective == HundredPixels});
+    const QtApplication *pApp = QtApplication::instance();
+    QtRulerUnit::Choice choice;
+    choice.eMetric = pApp->metric();
+    if (pApp->customScale()->isSelected())
+        choice.custom = pApp->customScale()->scale();
+    choice.bPixelsAt100 = pApp->pixelsAt100();
+    const QtRulerUnit unit(scale(), orientation(), dpiAlong(), choice);
+    m_scaleDrawing.setTicks(unit.ticks(), unit.spacing());
+    m_scaleDrawing.setNumberText([unit](int nNumber) { return unit.numberText(nNumber); });
+    m_strUnitLabel = unit.label();
+    m_fnValue = unit.valueFunction();
+    m_reading.setUnit(unit.reading());
+}
+
+double QtRuler::dpiAlong() const
+{
+    return orientation() == Qt::Horizontal ? m_rDpiX : m_rDpiY;
+}
+
+double QtRuler::spanPixels() const
+{
+    const double rDistance = pointerDistance();
+    return std::abs(m_reading.hasMarker() ? rDistance - m_reading.marker() : rDistance);
 }
 
 // Under the upward transformation a point (x, y) of the drawing lands at
@@ -340,7 +364,7 @@ void QtRuler::updateTextAndBackground()
     // label font resolved for the widget.
     m_reading.setFont(m_fontLabel, QFont(m_fontLabel, this));
     m_reading.setShowPixels(pApp->showPixels());
-    m_scaleDrawing.setStyle(pApp->textColor(), m_fontLabel, scale().labelFor(pApp->metric()));
+    m_scaleDrawing.setStyle(pApp->textColor(), m_fontLabel, m_strUnitLabel);
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());

@@ -52,6 +52,13 @@ public:
     // decimal separator ("7.5 cm", "Δ 2.9 in"); in hundreds of pixels the
     // whole pixel count ("283 px").
     QString readingText() const;
+    // The span a custom scale is set from: the pointer's distance from the
+    // marker (from the zero while none is set), in pixels, whichever side.
+    double spanPixels() const;
+    // The logical resolution along the scale, and the calibration factor in
+    // effect on the ruler's screen (1 when it has none).
+    double dpiAlong() const;
+    double calibrationFactor() const { return m_rFactor; }
     // Takes the resolution and size of the screen the window is now on, and
     // that screen's calibration: scale, thickness and length limit follow,
     // the window keeps its length where the screen allows it, and the ruler
@@ -158,6 +165,8 @@ private:
     Qt::MouseButton m_eButton = Qt::NoButton;
     // Ticks, spacing, numbers and label of the scale in the cached image.
     QtScaleDrawing m_scaleDrawing;
+    // The label of the unit read in: one of the three or a custom scale's.
+    QString m_strUnitLabel;
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;

@@ -12,20 +12,14 @@ constexpr int kBoxMarginBesideFactor = 2;
 constexpr int kValuePrecision = 1;
 const QString kPixelSeparator = QStringLiteral(" | ");
 
-// A reading in one decimal; one that rounds to zero shows no sign, whichever
-// side of the zero it lies on.
-QString valueText(double rValue)
+// A reading in one decimal, or as many as the unit needs; one that rounds to
+// zero shows no sign, whichever side of the zero it lies on.
+QString valueText(double rValue, int nDecimals = kValuePrecision)
 {
-    QString strValue = QString::number(rValue, 'f', kValuePrecision);
+    QString strValue = QString::number(rValue, 'f', nDecimals);
     if (strValue.startsWith(QLatin1Char('-')) && strValue.toDouble() == 0.0)
         strValue.remove(0, 1);
     return strValue;
-}
-
-// The whole pixel count.
-QString pixelText(double rDistance)
-{
-    return QStringLiteral("%1 px").arg(qRound(rDistance));
 }
 
 // A number written with the point and minus sign of the C locale, in the
@@ -93,10 +87,19 @@ double QtRulerReading::relative(double rDistance) const
     return m_bMarker ? rDistance - m_rMarker : rDistance;
 }
 
+// The whole pixel count.
+QString QtRulerReading::pixelText(double rDistance) const
+{
+    const double rPixels = m_unit.fnPixels ? m_unit.fnPixels(rDistance) : rDistance;
+    return QStringLiteral("%1 px").arg(qRound(rPixels));
+}
+
 QString QtRulerReading::boxText(double rDistance) const
 {
     const double rRelative = relative(rDistance);
-    QString strText = valueText(m_unit.fnValue(rRelative));
+    const QString strValue = valueText(m_unit.fnValue(rRelative), m_unit.nDecimals);
+    QString strText =
+        m_unit.bSymbolInBox ? localized(strValue) + QLatin1Char(' ') + m_unit.strSymbol : strValue;
     if (m_bShowPixels)
         strText += kPixelSeparator + pixelText(rRelative);
     return m_bMarker ? kRelativeMark + strText : strText;
@@ -105,9 +108,10 @@ QString QtRulerReading::boxText(double rDistance) const
 QString QtRulerReading::copiedText(double rDistance) const
 {
     const double rRelative = relative(rDistance);
-    const QString strText = m_unit.bCopyPixels ? localized(pixelText(rRelative))
-                                               : localized(valueText(m_unit.fnValue(rRelative))) +
-                                                     QLatin1Char(' ') + m_unit.strSymbol;
+    const QString strText =
+        m_unit.bCopyPixels ? localized(pixelText(rRelative))
+                           : localized(valueText(m_unit.fnValue(rRelative), m_unit.nDecimals)) +
+                                 QLatin1Char(' ') + m_unit.strSymbol;
     return m_bMarker ? kRelativeMark + strText : strText;
 }
 

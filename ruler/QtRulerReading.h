@@ -30,6 +30,12 @@ public:
         QString strSymbol;
         // Copied as the whole pixel count instead of the value.
         bool bCopyPixels = false;
+        // Decimals of the value; a unit of the user's own may need more.
+        int nDecimals = 1;
+        // The box shows the value as it is copied, with the unit's symbol.
+        bool bSymbolInBox = false;
+        // The pixel count of a distance; the distance itself when empty.
+        std::function<double(double)> fnPixels;
     };
 
     // The mark before a reading that is taken from the marker.
@@ -76,6 +82,7 @@ public:
 private:
     // The value without a mark or a pixel count, or the pixel count.
     double relative(double rDistance) const;
+    QString pixelText(double rDistance) const;
     void layOut(const QString &strText);
     QPointF textOrigin(const QRectF &rectBox) const;
 

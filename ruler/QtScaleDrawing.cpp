@@ -21,6 +21,11 @@ void QtScaleDrawing::setStyle(const QColor &cText, const QFont &font, const QStr
     m_strLabel = strLabel;
 }
 
+void QtScaleDrawing::setNumberText(const std::function<QString(int)> &fnNumberText)
+{
+    m_fnNumberText = fnNumberText;
+}
+
 void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const
 {
     pPainter->setPen(m_cText);
@@ -31,8 +36,11 @@ void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double
     for (double rX = rStart; rEnd > rX; rX += m_rSpacing, ++nTick) {
         const double rLength = m_vTicks.at(nTick % nSize);
         drawTicks(pPainter, rX, rLength, rThickness);
-        if (nTick % nSize == 0)
-            drawNumbers(pPainter, rX, rLength, rThickness, nNumber++);
+        if (nTick % nSize == 0) {
+            drawNumbers(pPainter, rX, rLength, rThickness,
+                        m_fnNumberText ? m_fnNumberText(nNumber) : QString::number(nNumber));
+            ++nNumber;
+        }
     }
     drawLabel(pPainter, rStart, rThickness);
 }
@@ -44,9 +52,8 @@ void QtScaleDrawing::drawTicks(QPainter *pPainter, double rX, double rLength, do
 }
 
 void QtScaleDrawing::drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
-                                 int nNumber)
+                                 const QString &strNumber)
 {
-    const QString strNumber = QString::number(nNumber);
     pPainter->drawText(QRectF(rX, rLength, 0, 0),
                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, strNumber);
     pPainter->drawText(QRectF(rX, rThickness - rLength, 0, 0),

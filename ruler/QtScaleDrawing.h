@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QPainter;
 
 // Draws a graduated scale along a painter's x axis, across a ruler of a
@@ -22,6 +24,8 @@ public:
     double spacing() const { return m_rSpacing; }
     // The colour of ticks and text, the numbers' font and the unit's label.
     void setStyle(const QColor &cText, const QFont &font, const QString &strLabel);
+    // The text of the n-th numbered tick; n itself while none is given.
+    void setNumberText(const std::function<QString(int)> &fnNumberText);
 
     // Ticks from the zero at rStart while they stand before rEnd.
     void draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const;
@@ -29,7 +33,7 @@ public:
 private:
     static void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
     static void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
-                            int nNumber);
+                            const QString &strNumber);
     void drawLabel(QPainter *pPainter, double rStart, double rThickness) const;
 
     QVector<double> m_vTicks;
@@ -37,4 +41,5 @@ private:
     QColor m_cText;
     QFont m_font;
     QString m_strLabel;
+    std::function<QString(int)> m_fnNumberText;
 };

@@ -41,6 +41,7 @@ take_shots() {
     shot_settings
     shot_calibration
     shot_about
+    shot_scale
     if [ -n "$WINDOWS_EXE" ]; then
         shot_windows
     fi
@@ -106,9 +107,25 @@ shot_calibration() {
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 8
+    open_dialog 9
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
+    stop_program
+}
+
+# A map-style scale: "Set scale..." from the context menu, 1:25 000 typed
+# as a person would, then a marker and the pointer further on, the value box
+# reading the distance in the map's metres.
+shot_scale() {
+    start_program
+    open_dialog 6
+    xdotool type --delay 50 "1:25 000"
+    xdotool key Return
+    xdotool sleep 0.5
+    point_at 130 48
+    xdotool click 2
+    point_at 560 48
+    save_window "$OUT/scale.png"
     stop_program
 }
 

@@ -3,6 +3,7 @@
 #include "app/QtApplication.h"
 #include "dialogs/QtDialogAbout.h"
 #include "dialogs/QtDialogCalibration.h"
+#include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
 #include "ruler/QtScreenMetrics.h"
@@ -197,6 +198,11 @@ void MainWindow::createMenu()
                                  QStringLiteral("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
+
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")),
+                                 QStringLiteral("Set scale..."));
+    pAction->setShortcut(QKeySequence());
+    connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
     m_pMenu->addSeparator();
 
@@ -343,4 +349,11 @@ void MainWindow::openAbout()
     auto *pDialog = new QtDialogAbout(this);
     pDialog->exec();
     delete pDialog;
+}
+
+// The span is the one the pointer ends now: the menu leaves the pointer's
+// place on the ruler as it was when it opened.
+void MainWindow::setScale()
+{
+    QtDialogCustomScale::run(m_pRuler);
 }

@@ -74,6 +74,7 @@ private:
     void openSettings();
     void openCalibration();
     void openAbout();
+    void setScale();
 
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,

@@ -40,6 +40,12 @@ constexpr int kDesktopIconSize = 128;
 constexpr qreal kSmallTickStep = 4;
 constexpr qreal kTinyTickStep = 3;
 constexpr qreal kDesktopTickStep = 5;
+// The ruler across the lower part of a menu icon, and the marks that reach
+// down to it.
+constexpr qreal kMenuMargin = 4 + kHalfPixel;
+constexpr qreal kMenuRulerTop = 40;
+constexpr qreal kMenuRulerThickness = 18;
+constexpr qreal kMarkWidth = 3;
 
 constexpr int kGearTeeth = 8;
 constexpr qreal kFullTurn = 360;
@@ -306,26 +312,54 @@ QImage IconPainter::copyIcon()
 // object measured against the scale.
 QImage IconPainter::calibrateIcon()
 {
-    constexpr qreal kMargin = 4 + kHalfPixel;
-    constexpr qreal kRulerTop = 40;
-    constexpr qreal kRulerThickness = 18;
     constexpr qreal kCardTop = 8;
     constexpr qreal kCardHeight = 28;
-    constexpr qreal kMarkWidth = 3;
 
     QImage image = blankImage(kMenuIconSize, kMenuIconSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawRuler(painter,
-              QRectF(kMargin - 2, kRulerTop + kHalfPixel, kMenuIconSize - 2 * kMargin + 4,
-                     kRulerThickness),
-              kTinyTickStep);
-    const QRectF card(kMargin + 4, kCardTop, kMenuIconSize - 2 * kMargin - 8, kCardHeight);
+    drawMenuIconRuler(painter);
+    const QRectF card(kMenuMargin + 4, kCardTop, kMenuIconSize - 2 * kMenuMargin - 8, kCardHeight);
     drawCard(painter, card);
     painter.setPen(QPen(kIndicator, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
     for (qreal rX : {card.left(), card.right()})
-        painter.drawLine(QPointF(rX, card.top()), QPointF(rX, kRulerTop + kRulerThickness));
+        painter.drawLine(QPointF(rX, card.top()), QPointF(rX, kMenuRulerTop + kMenuRulerThickness));
     return image;
+}
+
+// A map's scale bar, its segments dark and light in turn, above a ruler,
+// the ends of a segment marked across both: a span read in the map's units.
+QImage IconPainter::scaleIcon()
+{
+    constexpr qreal kBarTop = 12 + kHalfPixel;
+    constexpr qreal kBarHeight = 10;
+    constexpr qreal kMarkAbove = 6;
+    constexpr int kSegments = 4;
+    constexpr qreal kOutlineWidth = 1.5;
+
+    QImage image = blankImage(kMenuIconSize, kMenuIconSize);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawMenuIconRuler(painter);
+    const qreal rSegment = (kMenuIconSize - 2 * kMenuMargin) / kSegments;
+    painter.setPen(QPen(kTick, kOutlineWidth));
+    for (int i = 0; i < kSegments; ++i) {
+        painter.setBrush(i % 2 == 0 ? kTick : kSheet);
+        painter.drawRect(QRectF(kMenuMargin + i * rSegment, kBarTop, rSegment, kBarHeight));
+    }
+    painter.setPen(QPen(kIndicator, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
+    for (qreal rX : {kMenuMargin, kMenuMargin + rSegment})
+        painter.drawLine(QPointF(rX, kBarTop - kMarkAbove),
+                         QPointF(rX, kMenuRulerTop + kMenuRulerThickness));
+    return image;
+}
+
+void IconPainter::drawMenuIconRuler(QPainter &painter)
+{
+    drawRuler(painter,
+              QRectF(kMenuMargin - 2, kMenuRulerTop + kHalfPixel,
+                     kMenuIconSize - 2 * kMenuMargin + 4, kMenuRulerThickness),
+              kTinyTickStep);
 }
 
 QImage IconPainter::fontIcon()

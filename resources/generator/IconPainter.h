@@ -20,6 +20,7 @@ public:
     static QImage settingsIcon();    // 64 x 64
     static QImage copyIcon();        // 64 x 64
     static QImage calibrateIcon();   // 64 x 64
+    static QImage scaleIcon();       // 64 x 64
     static QImage fontIcon();        // 64 x 64
     static QImage toolkitLogo();     // 600 x 600
     static QImage desktopIcon();     // 128 x 128
@@ -30,6 +31,8 @@ private:
     // edges, one tick every rTickStep pixels.
     static void drawRuler(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawRulerBody(QPainter &painter, const QRectF &rect);
+    // The ruler across the lower part of a menu icon, below what is measured.
+    static void drawMenuIconRuler(QPainter &painter);
     static void drawRulerTicks(QPainter &painter, const QRectF &rect, qreal rTickStep);
     static void drawIndicator(QPainter &painter, const QRectF &rect, qreal rX);
     // The desktop icon's tilted ruler with its indicator, in a square of

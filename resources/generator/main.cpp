@@ -47,6 +47,7 @@ int main(int argc, char **argv)
         {"icon/settings.png", IconPainter::settingsIcon()},
         {"icon/copy.png", IconPainter::copyIcon()},
         {"icon/calibrate.png", IconPainter::calibrateIcon()},
+        {"icon/scale.png", IconPainter::scaleIcon()},
         {"icon/font.png", IconPainter::fontIcon()},
         {"icon/qt.png", IconPainter::toolkitLogo()},
         {"linux/tavimet.png", IconPainter::desktopIcon()},

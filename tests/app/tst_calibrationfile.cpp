@@ -1,3 +1,4 @@
+#include "support/AppRuns.h"
 #include "support/TestSupport.h"
 
 #include "app/QtCalibrationStore.h"
@@ -15,7 +16,7 @@ class TestCalibrationFile : public QObject
     Q_OBJECT
 
 public:
-    explicit TestCalibrationFile(char *argv0) : m_argv0(argv0) {}
+    explicit TestCalibrationFile(char *argv0) : m_runs(argv0) {}
 
 private slots:
     void init();
@@ -30,46 +31,24 @@ private slots:
     void unusableFactorsIgnored();
 
 private:
-    std::unique_ptr<QtApplication> makeApp();
-    QString iniFile() const { return TestSupport::iniFileOf(m_argv0); }
-    QByteArray fileContent() const { return TestSupport::readTextFile(iniFile()).toUtf8(); }
-    static QByteArray section(const QByteArray &content, const QByteArray &name);
+    std::unique_ptr<QtApplication> makeApp() { return m_runs.start(); }
+    QString iniFile() const { return m_runs.iniFile(); }
+    QByteArray fileContent() const { return m_runs.fileContent(); }
 
-    char *m_argv0 = nullptr;
-    int m_argc = 1;
-    char *m_argv[2] = {nullptr, nullptr};
+    AppRuns m_runs;
 };
 
 const QString kScreenA = QStringLiteral("HDMI-1_Dell_U2415_7MT0184_1920x1200");
 const QString kScreenB = QStringLiteral("____.__DISPLAY2_2560x1440");
 
-std::unique_ptr<QtApplication> TestCalibrationFile::makeApp()
-{
-    m_argc = 1;
-    m_argv[0] = m_argv0;
-    return std::make_unique<QtApplication>(m_argc, m_argv);
-}
-
 void TestCalibrationFile::init()
 {
-    QFile::remove(iniFile());
+    m_runs.removeFile();
 }
 
 void TestCalibrationFile::cleanup()
 {
-    QFile::remove(iniFile());
-}
-
-// The lines of one section, header included, without the blank line that
-// separates it from the next.
-QByteArray TestCalibrationFile::section(const QByteArray &content, const QByteArray &name)
-{
-    const QByteArray header = '[' + name + "]\n";
-    const int nStart = content.indexOf(header);
-    if (nStart < 0)
-        return QByteArray();
-    const int nNext = content.indexOf("\n[", nStart + header.size());
-    return content.mid(nStart, nNext < 0 ? -1 : nNext + 1 - nStart).trimmed() + '\n';
+    m_runs.removeFile();
 }
 
 void TestCalibrationFile::twoScreensRoundTrip()
@@ -119,15 +98,15 @@ void TestCalibrationFile::nineKeysUnchangedByCalibration()
         pApp->setMetric(Metric(2));
         pApp->setBackground1(QColor(QStringLiteral("#123456")));
     }
-    const QByteArray general = section(fileContent(), "General");
+    const QByteArray general = TestSupport::iniSection(fileContent(), "General");
     QCOMPARE(general.count('\n'), 10);
     {
         auto pApp = makeApp();
         pApp->calibration()->setFactor(kScreenA, 1.25);
     }
     const QByteArray content = fileContent();
-    QCOMPARE(section(content, "General"), general);
-    QCOMPARE(section(content, "Calibration"),
+    QCOMPARE(TestSupport::iniSection(content, "General"), general);
+    QCOMPARE(TestSupport::iniSection(content, "Calibration"),
              QByteArray("[Calibration]\n") + kScreenA.toLatin1() + "=1.25\n");
 }
 
@@ -192,7 +171,7 @@ void TestCalibrationFile::previousKeyCarriedOver()
         QVERIFY(pStore->contains(strWithMonitor));
         QCOMPARE(pStore->factor(strWithMonitor), 1.25);
     }
-    QCOMPARE(section(fileContent(), "Calibration"), content);
+    QCOMPARE(TestSupport::iniSection(fileContent(), "Calibration"), content);
     {
         auto pApp = makeApp();
         pApp->calibration()->carryOver(strPrevious, strWithMonitor);
@@ -242,7 +221,7 @@ void TestCalibrationFile::unusableFactorsIgnored()
         pStore->setFactor(kScreenB, value.toDouble());
         QVERIFY(!pStore->contains(kScreenB));
     }
-    QCOMPARE(section(fileContent(), "Calibration"), content);
+    QCOMPARE(TestSupport::iniSection(fileContent(), "Calibration"), content);
 }
 
 int main(int argc, char **argv)

@@ -408,9 +408,10 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {
-        "Background1:", "Background2:", "Text:",   "Font:",   "Metrical unit:", "Opacity:",
-        QString(),      QString(),      QString(), QString(), "Calibration:",   "Edge tolerance:"};
+    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",        "Font:",
+                                    "Metrical unit:", "Opacity:",     QString(),      QString(),
+                                    QString(),        QString(),      "Calibration:", QString(),
+                                    "Edge tolerance:"};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);
@@ -419,7 +420,7 @@ void TestDialogSettings::layoutAndFocusOrder()
         QCOMPARE(strLabel, listLabels.at(nRow));
         QCOMPARE(pForm->itemAt(nRow, QFormLayout::SpanningRole) != nullptr, strLabel.isEmpty());
     }
-    QCOMPARE(pGroupBox->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+    QCOMPARE(pGroupBox->findChildren<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 5);
     // The pixel count goes with the indicator, right below it.
     auto *pShowPixels =
         qobject_cast<QCheckBox *>(pForm->itemAt(7, QFormLayout::SpanningRole)->widget());

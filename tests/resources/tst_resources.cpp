@@ -42,6 +42,7 @@ void TestResources::picturesLoad_data()
     QTest::newRow("settings") << ":/icon/settings.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("copy") << ":/icon/copy.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("calibrate") << ":/icon/calibrate.png" << QByteArray("png") << QSize(64, 64);
+    QTest::newRow("scale") << ":/icon/scale.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("font") << ":/icon/font.png" << QByteArray("png") << QSize(64, 64);
     QTest::newRow("toolkit") << ":/icon/qt.png" << QByteArray("png") << QSize(600, 600);
 }

@@ -35,18 +35,29 @@ constexpr double kDpi = 96.0;
 // Centimetres at 96 dpi, worked out from 2.54 cm to the inch.
 QtRulerReading::Unit centimetres()
 {
-    return {[](double rPixels) { return rPixels / kDpi * 2.54; }, QStringLiteral("cm"), false};
+    return {[](double rPixels) { return rPixels / kDpi * 2.54; },
+            QStringLiteral("cm"),
+            false,
+            1,
+            false,
+            {}};
 }
 
 QtRulerReading::Unit hundredPixels()
 {
-    return {[](double rPixels) { return rPixels / 100.0; }, QStringLiteral("px"), true};
+    return {
+        [](double rPixels) { return rPixels / 100.0; }, QStringLiteral("px"), true, 1, false, {}};
 }
 
 // A unit of the user's own: one "step" is 50 pixels.
 QtRulerReading::Unit steps()
 {
-    return {[](double rPixels) { return rPixels / 50.0; }, QStringLiteral("steps"), false};
+    return {[](double rPixels) { return rPixels / 50.0; },
+            QStringLiteral("steps"),
+            false,
+            1,
+            false,
+            {}};
 }
 
 } // namespace

@@ -31,6 +31,16 @@ void removeIniFile(const char *argv0)
     QFile::remove(iniFileOf(argv0));
 }
 
+QByteArray iniSection(const QByteArray &content, const QByteArray &name)
+{
+    const QByteArray header = '[' + name + "]\n";
+    const int nStart = content.indexOf(header);
+    if (nStart < 0)
+        return QByteArray();
+    const int nNext = content.indexOf("\n[", nStart + header.size());
+    return content.mid(nStart, nNext < 0 ? -1 : nNext + 1 - nStart).trimmed() + '\n';
+}
+
 QString readTextFile(const QString &path)
 {
     QFile file(path);

@@ -22,6 +22,11 @@ void removeIniFile(const char *argv0);
 // Reads a whole text file, or returns a null string.
 QString readTextFile(const QString &path);
 
+// The lines of one section of an INI file's content, header included,
+// without the blank line that separates it from the next; empty when the
+// content has no such section.
+QByteArray iniSection(const QByteArray &content, const QByteArray &name);
+
 // Writes a whole file; returns false on failure.
 bool writeFile(const QString &path, const QByteArray &content);
 

@@ -216,3 +216,15 @@ void X11Session::keys(const QStringList &listKeys)
     xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
             listKeys);
 }
+
+void X11Session::mouseMove(const QPoint &pt)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(pt.x()),
+             QString::number(pt.y())});
+}
+
+QString X11Session::clipboardText()
+{
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}

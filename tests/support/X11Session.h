@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
@@ -70,6 +71,10 @@ public:
     static void xdotool(const QStringList &arguments);
     // Types keys (xdotool key names) one after the other.
     static void keys(const QStringList &listKeys);
+    // Moves the pointer to a place on the screen and waits until it is there.
+    static void mouseMove(const QPoint &pt);
+    // The text on the clipboard, as another program pastes it.
+    static QString clipboardText();
 
 private:
     QTemporaryDir m_dir;

@@ -110,6 +110,7 @@ void TestCommands::menuOrder()
                                       "Copy reading",
                                       "Settings...",
                                       "Calibrate...",
+                                      "Set scale...",
                                       "-",
                                       "Snap to edges",
                                       "Measure gap",
@@ -136,6 +137,7 @@ void TestCommands::menuEntries_data()
     QTest::newRow("settings") << "Settings..." << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
     QTest::newRow("calibrate") << "Calibrate..." << QIcon(":/icon/calibrate.png") << QKeySequence();
+    QTest::newRow("set scale") << "Set scale..." << QIcon(":/icon/scale.png") << QKeySequence();
     QTest::newRow("about") << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
     QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)

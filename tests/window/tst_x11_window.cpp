@@ -11,15 +11,9 @@ namespace {
 constexpr int kDragSteps = 6;
 constexpr int kSlowMs = 10000;
 
-QStringList xy(const QPoint &pt)
-{
-    return {QString::number(pt.x()), QString::number(pt.y())};
-}
-
 void mouseMove(const QPoint &pt)
 {
-    X11Session::xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} +
-                        xy(pt));
+    X11Session::mouseMove(pt);
 }
 
 void mouseButton(const char *pszAction, int nButton)
@@ -29,9 +23,7 @@ void mouseButton(const char *pszAction, int nButton)
 
 void keys(const QStringList &names)
 {
-    X11Session::xdotool(
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
-        names);
+    X11Session::keys(names);
 }
 
 // The program's visible windows other than its main window (menu, tray icon).
@@ -79,14 +71,6 @@ void activate(const X11Session &session)
 {
     X11Session::xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session.windowId()});
-}
-
-// The text on the clipboard, as another program pastes it.
-QString clipboardText()
-{
-    return X11Session::run(
-        QStringLiteral("xclip"),
-        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
 
 } // namespace
@@ -379,7 +363,7 @@ void TestX11Window::markerAndCopiedReading()
     keys({QStringLiteral("m")});
     mouseMove(ptMarker + QPoint(nInch * 3 / 2, 0)); // 1.5 inches on: 3.81 cm
     keys({QStringLiteral("ctrl+c")});
-    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), fromMarker, kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(X11Session::clipboardText(), fromMarker, kSlowMs);
 
     // Half an inch before the marker: -1.27 cm.
     const QString menu = openMenu(session, ptMarker - QPoint(nInch / 2, 0));
@@ -387,7 +371,7 @@ void TestX11Window::markerAndCopiedReading()
     keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
           QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(otherWindows(session).isEmpty(), kSlowMs);
-    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), fromMenu, kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(X11Session::clipboardText(), fromMenu, kSlowMs);
     QCOMPARE(session.geometry(), geometry);
     QCOMPARE(session.terminate(), 0);
 }

@@ -1,0 +1,80 @@
+#include "dialogs/QtCustomScaleRow.h"
+
+#include "app/QtApplication.h"
+#include "app/QtCustomScaleStore.h"
+#include "ruler/Metric.h"
+#include "ruler/QtRulerUnit.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+QtCustomScaleStore *store()
+{
+    return QtApplication::instance()->customScale();
+}
+
+// The custom unit follows the three units in the list.
+int customIndex()
+{
+    return MetricNames::names().size();
+}
+
+} // namespace
+
+QtCustomScaleRow::QtCustomScaleRow(QComboBox *pUnits, QWidget *parent)
+    : QWidget(parent), m_pUnits(pUnits)
+{
+    setObjectName(QStringLiteral("QtCustomScaleRow"));
+    const QtCustomScale scale = store()->scale();
+    m_pUnits->addItem(QtRulerUnit::customLabel(scale));
+    if (store()->isSelected())
+        m_pUnits->setCurrentIndex(customIndex());
+
+    auto *pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    // "1:25000", as the ratio is typed, not "1:25,000".
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    m_pScale = new QLabel(scale.describe(locale), this);
+    m_pScale->setObjectName(QStringLiteral("customScale"));
+    m_pClear = new QPushButton(QStringLiteral("Clear scale"), this);
+    pLayout->addWidget(m_pScale);
+    pLayout->addStretch();
+    pLayout->addWidget(m_pClear);
+    setFocusProxy(m_pClear);
+    connect(m_pClear, &QPushButton::clicked, this, &QtCustomScaleRow::clear);
+}
+
+QtCustomScaleRow::~QtCustomScaleRow() = default;
+
+bool QtCustomScaleRow::hasScale()
+{
+    return store()->scale().isValid();
+}
+
+bool QtCustomScaleRow::choose(int nIndex)
+{
+    const bool bCustom = nIndex == customIndex();
+    store()->setSelected(bCustom);
+    return bCustom;
+}
+
+// The list then shows the unit the ruler reads in, without announcing it as
+// a choice.
+void QtCustomScaleRow::clear()
+{
+    store()->clear();
+    {
+        const QSignalBlocker blocker(m_pUnits);
+        m_pUnits->removeItem(customIndex());
+        m_pUnits->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
+    }
+    m_pScale->setText(QStringLiteral("no scale"));
+    m_pClear->setEnabled(false);
+}

@@ -1,0 +1,64 @@
+#include "dialogs/QtDialogCustomScale.h"
+
+#include "app/QtApplication.h"
+#include "app/QtCustomScaleStore.h"
+#include "ruler/QtRuler.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScaleParser &parser,
+                                         QWidget *parent)
+    : QtDialog(parent), m_rSpanPixels(rSpanPixels), m_parser(parser)
+{
+    setObjectName(QStringLiteral("QtDialogCustomScale"));
+    setWindowTitle(QStringLiteral("Set scale"));
+
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *pQuestion = new QLabel(
+        QStringLiteral("What does the span of %1 px represent? A length with its unit, such as "
+                       "\"4.2 m\", or a ratio on the screen's centimetres, such as \"1:500\".")
+            .arg(qRound(rSpanPixels)),
+        this);
+    pQuestion->setWordWrap(true);
+    pLayout->addWidget(pQuestion);
+    m_pText = new QLineEdit(this);
+    m_pText->setObjectName(QStringLiteral("scaleText"));
+    m_pText->setPlaceholderText(QStringLiteral("4.2 m or 1:500"));
+    pQuestion->setBuddy(m_pText);
+    pLayout->addWidget(m_pText);
+    m_pMessage = createMessageLabel();
+    pLayout->addWidget(m_pMessage);
+
+    auto *pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pLayout->addWidget(pButtons);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QtDialogCustomScale::apply);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_pText->setFocus();
+}
+
+QtDialogCustomScale::~QtDialogCustomScale() = default;
+
+void QtDialogCustomScale::run(QtRuler *pRuler)
+{
+    const QtCustomScaleParser parser(pRuler->dpiAlong(), pRuler->calibrationFactor());
+    auto *pDialog = new QtDialogCustomScale(pRuler->spanPixels(), parser, pRuler);
+    pDialog->exec();
+    delete pDialog;
+}
+
+void QtDialogCustomScale::apply()
+{
+    const QtCustomScaleParser::Result result = m_parser.parse(m_pText->text(), m_rSpanPixels);
+    if (!result.isValid()) {
+        m_pMessage->setText(result.strError);
+        m_pText->setFocus();
+        return;
+    }
+    QtApplication::instance()->customScale()->setScale(result.scale);
+    accept();
+}

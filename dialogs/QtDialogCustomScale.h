@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dialogs/QtDialog.h"
+#include "ruler/QtCustomScaleParser.h"
+
+class QLabel;
+class QLineEdit;
+class QtRuler;
+
+// Asks what a span of the screen represents, "4.2 m" or "1:500", and sets
+// the custom scale that this gives: the ruler then reads in its unit. Input
+// that gives no usable scale gets a message in the dialog and changes
+// nothing.
+class QtDialogCustomScale : public QtDialog
+{
+    Q_OBJECT
+
+public:
+    // rSpanPixels: the span's length; the parser knows the screen.
+    QtDialogCustomScale(double rSpanPixels, const QtCustomScaleParser &parser, QWidget *parent);
+    ~QtDialogCustomScale() override;
+
+    // Runs a fresh dialog modally for the ruler's span and screen.
+    static void run(QtRuler *pRuler);
+
+    // Sets the scale from the typed text, or shows why it cannot.
+    void apply();
+
+private:
+    double m_rSpanPixels = 0.0;
+    QtCustomScaleParser m_parser;
+    QLineEdit *m_pText = nullptr;
+    QLabel *m_pMessage = nullptr;
+};
