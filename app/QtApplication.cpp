@@ -113,6 +113,15 @@ void QtApplication::setShowPixels(bool bShowPixels)
     setStyle(m_bShowPixels, bShowPixels);
 }
 
+void QtApplication::setLoupe(bool bLoupe)
+{
+    m_bLoupeInUse = m_bLoupeInUse || bLoupe;
+    if (bLoupe == m_bLoupe)
+        return;
+    m_bLoupe = bLoupe;
+    emit loupeChanged(m_bLoupe);
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)

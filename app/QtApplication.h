@@ -45,6 +45,10 @@ public:
     bool showPixels() const { return m_bShowPixels; }
     // The pixel count has been switched on in this run or by the file.
     bool showPixelsInUse() const { return m_bShowPixelsInUse; }
+    // The loupe beside the ruler; like the pixel count, its key is saved
+    // only once it has been switched on.
+    bool loupe() const { return m_bLoupe; }
+    bool loupeInUse() const { return m_bLoupeInUse; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -59,6 +63,7 @@ public:
     // Also the pixel count beside the reading; announced as a change of the
     // drawing (changed).
     void setShowPixels(bool bShowPixels);
+    void setLoupe(bool bLoupe);
 
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
@@ -79,6 +84,7 @@ signals:
     void orientationChanged(Qt::Orientation _eOrientation);
     void indicatorChanged(bool _bIndicator);
     void verticalUpChanged(bool _bVerticalUp);
+    void loupeChanged(bool _bLoupe);
 
 private:
     // Stores a value that the drawing shows and announces it by changed().
@@ -108,4 +114,6 @@ private:
     // (or the file already has it), so that a file stays as it was for
     // everybody else.
     bool m_bShowPixelsInUse = false;
+    bool m_bLoupe = QtSettingsTable::kDefaultLoupe;
+    bool m_bLoupeInUse = false;
 };

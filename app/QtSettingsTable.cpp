@@ -71,6 +71,11 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.showPixels()); },
          [](App &app, const QVariant &v) { app.setShowPixels(v.toBool()); },
          [](const App &app) { return app.showPixelsInUse(); }},
+        {QStringLiteral("m_bLoupe"), Kind::Bool,
+         [] { return QVariant(QtSettingsTable::kDefaultLoupe); },
+         [](const App &app) { return QVariant(app.loupe()); },
+         [](App &app, const QVariant &v) { app.setLoupe(v.toBool()); },
+         [](const App &app) { return app.loupeInUse(); }},
     };
 }
 

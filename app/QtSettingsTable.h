@@ -53,6 +53,7 @@ public:
     static constexpr Metric kDefaultMetric = Centimeter;
     static constexpr double kDefaultOpacity = 0.8;
     static constexpr bool kDefaultShowPixels = false;
+    static constexpr bool kDefaultLoupe = false;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 #include <qdrawutil.h>
 
 namespace {
@@ -390,6 +391,7 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     // once, while the pointer is still there, instead of on the event loop's
     // next turn.
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
+    emit pointerMoved();
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -420,4 +422,16 @@ void QtRuler::newImage()
     m_pImage = std::make_unique<QImage>(size(), kImageFormat);
     m_pImage->setDotsPerMeterX(qRound(m_rDpiX * kInchesPerMetre));
     m_pImage->setDotsPerMeterY(qRound(m_rDpiY * kInchesPerMetre));
+}
+
+QPoint QtRuler::zeroPixel() const
+{
+    const Frame frame = m_fnFrame();
+    const QPointF ptZero = frame.transform.map(QPointF(frame.rStart, 0));
+    return mapToGlobal(QPoint(qFloor(ptZero.x()), qFloor(ptZero.y())));
+}
+
+int QtRuler::pointerPixels() const
+{
+    return qRound(pointerDistance());
 }

@@ -62,6 +62,15 @@ public:
     void moveWindowBy(const QPoint &ptDelta);
     void lengthenWindowBy(int nDelta);
 
+    // For the loupe: the pixel the zero's tick is drawn on, on screen, and
+    // the whole pixel count from the zero to the pointer.
+    QPoint zeroPixel() const;
+    int pointerPixels() const;
+
+signals:
+    // After the indicator has been repainted where the pointer now is.
+    void pointerMoved();
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
