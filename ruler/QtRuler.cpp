@@ -431,6 +431,11 @@ QPoint QtRuler::zeroPixel() const
     return mapToGlobal(QPoint(qFloor(ptZero.x()), qFloor(ptZero.y())));
 }
 
+QPoint QtRuler::pointerPixel() const
+{
+    return mapToGlobal(QPoint(qFloor(m_ptPointer.x()), qFloor(m_ptPointer.y())));
+}
+
 int QtRuler::pointerPixels() const
 {
     return qRound(pointerDistance());

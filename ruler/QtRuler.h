@@ -62,9 +62,11 @@ public:
     void moveWindowBy(const QPoint &ptDelta);
     void lengthenWindowBy(int nDelta);
 
-    // For the loupe: the pixel the zero's tick is drawn on, on screen, and
-    // the whole pixel count from the zero to the pointer.
+    // For the loupe: the pixel the zero's tick is drawn on and the pixel
+    // the pointer was last seen on, on screen, and the whole pixel count
+    // from the zero to the pointer.
     QPoint zeroPixel() const;
+    QPoint pointerPixel() const;
     int pointerPixels() const;
 
 signals:

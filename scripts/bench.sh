@@ -12,7 +12,7 @@ dir=${1:-$ROOT/build}
 shift || true
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIMET_BUILD_BENCHMARKS=ON
-cmake --build "$dir" --target bench_ruler bench_pointer bench_floor bench_startup Tavimet
+cmake --build "$dir" --target bench_ruler bench_pointer bench_floor bench_startup bench_loupe Tavimet
 xvfb=$ROOT/scripts/xvfb-run-test.sh
 
 echo "== Painting, offscreen"
@@ -20,6 +20,9 @@ QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96 "$dir/bench/bench_ruler" "$@"
 
 echo "== Pointer movement, X11"
 QT_QPA_PLATFORM=xcb bash "$xvfb" --size 3840x1080 -- "$dir/bench/bench_pointer"
+
+echo "== Loupe, X11"
+QT_QPA_PLATFORM=xcb bash "$xvfb" -- "$dir/bench/bench_loupe"
 
 echo "== Start-up, X11"
 # The program runs from a directory of its own, with no settings file, and in

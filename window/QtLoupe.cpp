@@ -65,16 +65,17 @@ void QtLoupe::refresh()
 
 void QtLoupe::followIndicator()
 {
-    follow(QCursor::pos());
+    const QPoint ptPointer = m_pRuler->pointerPixel();
+    follow(ptPointer, ptPointer);
 }
 
 void QtLoupe::followZero()
 {
-    follow(m_pRuler->zeroPixel());
+    follow(m_pRuler->zeroPixel(), QCursor::pos());
 }
 
 // Places the area and the window, reads the area and repaints at once.
-void QtLoupe::follow(const QPoint &ptPixel)
+void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
 {
     QScreen *pScreen = m_pRulerWindow->screen();
     if (!pScreen)
@@ -87,7 +88,7 @@ void QtLoupe::follow(const QPoint &ptPixel)
     input.rectRuler = QRect(m_pRuler->mapToGlobal(QPoint(0, 0)), m_pRuler->size());
     input.eOrientation = eOrientation;
     input.ptPixel = ptPixel;
-    input.ptPointer = QCursor::pos();
+    input.ptPointer = ptPointer;
     input.rectScreen = pScreen->geometry();
     input.nSourcePixels = nPixels;
     input.sizeWindow = m_drawing.size(nPixels, m_nMagnification);

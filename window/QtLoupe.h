@@ -45,7 +45,7 @@ protected:
 private:
     void followIndicator();
     void followZero();
-    void follow(const QPoint &ptPixel);
+    void follow(const QPoint &ptPixel, const QPoint &ptPointer);
     int wheelSteps(QWheelEvent *pEvent);
 
     QtRuler *m_pRuler = nullptr;
