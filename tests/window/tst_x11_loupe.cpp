@@ -1,6 +1,4 @@
-#include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtLoupePlacement.h"
-#include "support/X11Session.h"
+#include "LoupeTestHelpers.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -9,11 +7,11 @@
 #include <QWidget>
 #include <QtTest>
 
+using namespace LoupeTest;
+
 namespace {
 
 constexpr int kSlowMs = 10000;
-constexpr int kFixtureWidth = 400;
-constexpr int kFixtureDepth = 120;
 // Where along the ruler the pointer starts, and where the fixture starts.
 constexpr int kPointerAt = 400;
 constexpr int kFixtureAt = 250;
@@ -21,39 +19,6 @@ constexpr int kPointerMove = 30;
 constexpr int kArrowPresses = 3;
 // The pointer well away from the ruler.
 const QPoint kPointerAway(1500, 900);
-
-// A pixel of the fixture, from its own coordinates: a distinct colour for
-// every pixel in reach, the blue channel a checkerboard.
-QRgb fixtureColour(int x, int y)
-{
-    return qRgb((x * 37) % 256, (y * 53 + 11) % 256, (x + y) % 2 ? 220 : 30);
-}
-
-// A window of our own with that pattern, where it is put.
-class Fixture : public QWidget
-{
-public:
-    explicit Fixture(const QPoint &pt)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
-    {
-        setGeometry(QRect(pt, QSize(kFixtureWidth, kFixtureDepth)));
-        m_image = QImage(size(), QImage::Format_RGB32);
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x)
-                m_image.setPixel(x, y, fixtureColour(x, y));
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 void mouseMove(const QPoint &pt)
 {
@@ -67,16 +32,6 @@ QString clipboardText()
         QStringLiteral("xclip"),
         {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
-
-// The loupe beside a horizontal ruler with the pointer on its lower half:
-// what it reads and where its window goes, worked out as a person would
-// from the ruler's place and the screen's resolution.
-struct Expected
-{
-    QRect rectSource;
-    QSize sizeWindow;
-    QPoint ptMarked;
-};
 
 } // namespace
 
@@ -99,11 +54,16 @@ private:
     bool startWithLoupe();
     QString loupeWindow() const;
     QRect loupeGeometry() const { return X11Session::windowGeometry(loupeWindow()); }
-    Expected expected(const QRect &rectRuler, int nPointerX, int nMagnification) const;
-    // Every fixture pixel in the area beyond the ruler's edge is a block of
-    // exactly its colour (but for the grid's row and column) in the loupe.
+    Expected expected(const QRect &rectRuler, int nPointerX, int nMagnification) const
+    {
+        return LoupeTest::expected(rectRuler, nPointerX, nMagnification, m_nDpi);
+    }
     bool blocksMatch(const Expected &e, const QRect &rectLoupe, int nMagnification,
-                     QByteArray *pMessage) const;
+                     QByteArray *pMessage) const
+    {
+        return LoupeTest::blocksMatch(*m_pFixture, m_rectRuler, e, rectLoupe, nMagnification,
+                                      pMessage);
+    }
 
     std::unique_ptr<X11Session> m_pSession;
     std::unique_ptr<Fixture> m_pFixture;
@@ -157,58 +117,12 @@ QString TestX11Loupe::loupeWindow() const
     return windows.value(0);
 }
 
-Expected TestX11Loupe::expected(const QRect &rectRuler, int nPointerX, int nMagnification) const
-{
-    const int nPixels = QtLoupePlacement::sourcePixels(nMagnification, m_nDpi);
-    const int nInside = nPixels / 4;
-    Expected e;
-    e.rectSource =
-        QRect(nPointerX - nPixels / 2, rectRuler.bottom() + 1 - nInside, nPixels, nPixels);
-    const int nView = nPixels * nMagnification;
-    e.sizeWindow = QSize(nView + 2 * QtLoupeDrawing::kMargin, 0);
-    e.ptMarked = QPoint(nPointerX, rectRuler.bottom() + 1);
-    return e;
-}
-
-bool TestX11Loupe::blocksMatch(const Expected &e, const QRect &rectLoupe, int nMagnification,
-                               QByteArray *pMessage) const
-{
-    const QImage image = X11Session::screenshot(rectLoupe);
-    const QPoint ptFixture = m_pFixture->geometry().topLeft();
-    const QPoint ptView(QtLoupeDrawing::kMargin, QtLoupeDrawing::kMargin);
-    const int nCore = nMagnification - 1;
-    for (int y = m_rectRuler.bottom() + 1; y <= e.rectSource.bottom(); ++y) {
-        for (int x = e.rectSource.left(); x <= e.rectSource.right(); ++x) {
-            const QRgb rgb = fixtureColour(x - ptFixture.x(), y - ptFixture.y());
-            const QPoint ptBlock =
-                ptView + (QPoint(x, y) - e.rectSource.topLeft()) * nMagnification;
-            for (int dy = 0; dy < nCore; ++dy) {
-                for (int dx = 0; dx < nCore; ++dx) {
-                    const QRgb rgbSeen = image.pixel(ptBlock + QPoint(dx, dy)) & RGB_MASK;
-                    if (rgbSeen != (rgb & RGB_MASK)) {
-                        *pMessage = QStringLiteral("pixel %1,%2 shows %3 at %4,%5, not %6")
-                                        .arg(x)
-                                        .arg(y)
-                                        .arg(QColor(rgbSeen).name())
-                                        .arg(ptBlock.x() + dx)
-                                        .arg(ptBlock.y() + dy)
-                                        .arg(QColor(rgb).name())
-                                        .toLatin1();
-                        return false;
-                    }
-                }
-            }
-        }
-    }
-    return true;
-}
-
 void TestX11Loupe::blocksAndCopiedColour()
 {
     QVERIFY(startWithLoupe());
     const int nPointerX = m_rectRuler.left() + kPointerAt;
     const Expected e = expected(m_rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification);
-    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e.sizeWindow.width(), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e.nWindowWidth, kSlowMs);
     const QRect rectLoupe = loupeGeometry();
     QVERIFY(!rectLoupe.intersects(e.rectSource));
     QVERIFY(rectLoupe.top() > e.rectSource.bottom());
@@ -218,8 +132,7 @@ void TestX11Loupe::blocksAndCopiedColour()
         message.constData(), kSlowMs);
 
     X11Session::keys({QStringLiteral("ctrl+shift+c")});
-    const QPoint ptMarked = e.ptMarked - m_pFixture->geometry().topLeft();
-    const QString strColour = QColor(fixtureColour(ptMarked.x(), ptMarked.y())).name().toUpper();
+    const QString strColour = QColor(m_pFixture->colourAt(e.ptMarked)).name().toUpper();
     QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), strColour, kSlowMs);
 
     // Turned on once, the loupe is remembered.
@@ -260,17 +173,17 @@ void TestX11Loupe::wheelMagnifies()
     QVERIFY(startWithLoupe());
     const int nPointerX = m_rectRuler.left() + kPointerAt;
     const Expected e8 = expected(m_rectRuler, nPointerX, 8);
-    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e8.sizeWindow.width(), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e8.nWindowWidth, kSlowMs);
     // Wheel up: 9x; then minus twice: 7x.
     X11Session::xdotool({QStringLiteral("click"), QStringLiteral("4")});
     const Expected e9 = expected(m_rectRuler, nPointerX, 9);
-    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e9.sizeWindow.width(), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e9.nWindowWidth, kSlowMs);
     QByteArray message;
     QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(e9, loupeGeometry(), 9, &message), message.constData(),
                               kSlowMs);
     X11Session::keys({QStringLiteral("minus"), QStringLiteral("minus")});
     const Expected e7 = expected(m_rectRuler, nPointerX, 7);
-    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e7.sizeWindow.width(), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loupeGeometry().width(), e7.nWindowWidth, kSlowMs);
 }
 
 // With the ruler at the screen's bottom the area below would leave the
