@@ -16,6 +16,20 @@ namespace LoupeTest {
 constexpr int kFixtureWidth = 400;
 constexpr int kFixtureDepth = 120;
 
+inline void mouseMove(const QPoint &pt)
+{
+    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(pt.x()), QString::number(pt.y())});
+}
+
+// The text on the clipboard, as another program pastes it.
+inline QString clipboardText()
+{
+    return X11Session::run(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
 // A pixel of the fixture, from its own coordinates: a distinct colour for
 // every pixel in reach, the blue channel a checkerboard.
 inline QRgb fixtureColour(int x, int y)

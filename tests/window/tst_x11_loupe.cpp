@@ -20,19 +20,6 @@ constexpr int kArrowPresses = 3;
 // The pointer well away from the ruler.
 const QPoint kPointerAway(1500, 900);
 
-void mouseMove(const QPoint &pt)
-{
-    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(pt.x()), QString::number(pt.y())});
-}
-
-QString clipboardText()
-{
-    return X11Session::run(
-        QStringLiteral("xclip"),
-        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-}
-
 } // namespace
 
 // The built program's loupe on a real X server beside a fixture window of

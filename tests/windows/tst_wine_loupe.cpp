@@ -18,19 +18,6 @@ constexpr int kPointerAt = 400;
 constexpr int kFixtureAt = 250;
 constexpr int kPointerMove = 30;
 
-void mouseMove(const QPoint &pt)
-{
-    X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(pt.x()), QString::number(pt.y())});
-}
-
-QString clipboardText()
-{
-    return X11Session::run(
-        QStringLiteral("xclip"),
-        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-}
-
 } // namespace
 
 // The Windows program's loupe under Wine on a private X server, beside a
@@ -77,11 +64,19 @@ void TestWineLoupe::blocksColourAndFollowing()
 
     int nPointerX = rectRuler.left() + kPointerAt;
     mouseMove(QPoint(nPointerX, rectRuler.bottom() - 5));
-    const QString strLoupe = m_pProgram->waitForNewWindow({m_pProgram->windowId()});
-    QVERIFY(!strLoupe.isEmpty());
-    const auto loupeRect = [&] { return WineProgram::windowGeometry(strLoupe); };
     Expected e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, kDpi);
-    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().width(), e.nWindowWidth, kSlowMs);
+    // The loupe: the program's window as wide as the loupe is at 8x (Wine
+    // maps some helper windows of its own too).
+    QString strLoupe;
+    const auto findLoupe = [&] {
+        for (const QString &strWindow : m_pProgram->visibleWindows()) {
+            if (WineProgram::windowGeometry(strWindow).width() == e.nWindowWidth)
+                strLoupe = strWindow;
+        }
+        return !strLoupe.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findLoupe(), kSlowMs);
+    const auto loupeRect = [&] { return WineProgram::windowGeometry(strLoupe); };
     QByteArray message;
     QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(fixture, rectRuler, e, loupeRect(),
                                           QtLoupePlacement::kDefaultMagnification, &message),
