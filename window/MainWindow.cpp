@@ -337,12 +337,14 @@ void MainWindow::createLoupeCommands()
 {
     QtApplication *pApp = QtApplication::instance();
     m_pMenu->addSeparator();
-    m_pActionLoupe = m_pMenu->addAction(QStringLiteral("Loupe"));
+    m_pActionLoupe = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QStringLiteral("Loupe"));
     m_pActionLoupe->setCheckable(true);
     m_pActionLoupe->setChecked(pApp->loupe());
     m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
     connect(m_pActionLoupe, &QAction::toggled, pApp, &QtApplication::setLoupe);
-    m_pActionCopyColour = m_pMenu->addAction(QStringLiteral("Copy colour"));
+    m_pActionCopyColour = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
+                                             QStringLiteral("Copy colour"));
     m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_pActionCopyColour->setEnabled(pApp->loupe());
     connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);
