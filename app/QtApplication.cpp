@@ -152,6 +152,15 @@ void QtApplication::setPixelsAt100(bool bPixelsAt100)
     emit pixelsAt100Changed(m_bPixelsAt100);
 }
 
+void QtApplication::setLoupe(bool bLoupe)
+{
+    m_bLoupeInUse = m_bLoupeInUse || bLoupe;
+    if (bLoupe == m_bLoupe)
+        return;
+    m_bLoupe = bLoupe;
+    emit loupeChanged(m_bLoupe);
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)

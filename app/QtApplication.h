@@ -50,6 +50,10 @@ public:
     // does at 100 % scaling; its key is written once it has been used.
     bool pixelsAt100() const { return m_bPixelsAt100; }
     bool pixelsAt100InUse() const { return m_bPixelsAt100InUse; }
+    // The loupe beside the ruler; like the pixel count, its key is saved
+    // only once it has been switched on.
+    bool loupe() const { return m_bLoupe; }
+    bool loupeInUse() const { return m_bLoupeInUse; }
 
     void setIndicator(bool bIndicator);
     void setStayOnTop(bool bStayOnTop);
@@ -75,6 +79,7 @@ public:
     bool edgeToleranceInUse() const { return m_bEdgeToleranceInUse; }
     void setSnapToEdges(bool bSnapToEdges);
     void setEdgeTolerance(int nEdgeTolerance);
+    void setLoupe(bool bLoupe);
 
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
@@ -101,6 +106,7 @@ signals:
     void snapToEdgesChanged(bool _bSnapToEdges);
     void edgeToleranceChanged(int _nEdgeTolerance);
     void pixelsAt100Changed(bool _bPixelsAt100);
+    void loupeChanged(bool _bLoupe);
 
 private:
     // Stores a value that the drawing shows and announces it by changed().
@@ -145,4 +151,6 @@ private:
     QtCustomScaleStore *m_pCustomScale = nullptr;
     bool m_bPixelsAt100 = QtSettingsTable::kDefaultPixelsAt100;
     bool m_bPixelsAt100InUse = false;
+    bool m_bLoupe = QtSettingsTable::kDefaultLoupe;
+    bool m_bLoupeInUse = false;
 };

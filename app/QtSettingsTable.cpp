@@ -86,6 +86,11 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.pixelsAt100()); },
          [](App &app, const QVariant &v) { app.setPixelsAt100(v.toBool()); },
          [](const App &app) { return app.pixelsAt100InUse(); }},
+        {QStringLiteral("m_bLoupe"), Kind::Bool,
+         [] { return QVariant(QtSettingsTable::kDefaultLoupe); },
+         [](const App &app) { return QVariant(app.loupe()); },
+         [](App &app, const QVariant &v) { app.setLoupe(v.toBool()); },
+         [](const App &app) { return app.loupeInUse(); }},
     };
 }
 

@@ -57,6 +57,7 @@ public:
     static constexpr bool kDefaultSnapToEdges = false;
     static constexpr int kDefaultEdgeTolerance = QtEdgeFinder::kDefaultTolerance;
     static constexpr bool kDefaultPixelsAt100 = false;
+    static constexpr bool kDefaultLoupe = false;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();

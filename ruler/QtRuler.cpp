@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 #include <qdrawutil.h>
 
 #include <cmath>
@@ -445,6 +446,7 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     // once, while the pointer is still there, instead of on the event loop's
     // next turn.
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
+    emit pointerMoved();
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -530,4 +532,21 @@ void QtRuler::enterEvent(QEvent *pEvent)
 {
     QWidget::enterEvent(pEvent);
     m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
+}
+
+QPoint QtRuler::zeroPixel() const
+{
+    const Frame frame = m_fnFrame();
+    const QPointF ptZero = frame.transform.map(QPointF(frame.rStart, 0));
+    return mapToGlobal(QPoint(qFloor(ptZero.x()), qFloor(ptZero.y())));
+}
+
+QPoint QtRuler::pointerPixel() const
+{
+    return mapToGlobal(QPoint(qFloor(m_ptPointer.x()), qFloor(m_ptPointer.y())));
+}
+
+int QtRuler::pointerPixels() const
+{
+    return qRound(pointerDistance());
 }

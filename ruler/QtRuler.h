@@ -77,10 +77,20 @@ public:
     QtEdgeSnap *edgeSnap() const { return m_pEdgeSnap; }
     void measureGap();
 
+    // For the loupe: the pixel the zero's tick is drawn on and the pixel
+    // the pointer was last seen on, on screen, and the whole pixel count
+    // from the zero to the pointer.
+    QPoint zeroPixel() const;
+    QPoint pointerPixel() const;
+    int pointerPixels() const;
+
 signals:
     // The ruler now measures on another screen, or with another resolution
     // or size of its screen: what screenMetrics() gives has changed.
     void screenMetricsChanged();
+
+    // After the indicator has been repainted where the pointer now is.
+    void pointerMoved();
 
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;

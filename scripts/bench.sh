@@ -13,7 +13,7 @@ shift || true
 install_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIMET_BUILD_BENCHMARKS=ON
 cmake --build "$dir" --target bench_ruler bench_pointer bench_floor bench_startup bench_settingsfile \
-    bench_snap Tavimet
+    bench_snap bench_loupe Tavimet
 xvfb=$ROOT/scripts/xvfb-run-test.sh
 
 echo "== Painting, offscreen"
@@ -27,6 +27,8 @@ QT_QPA_PLATFORM=xcb bash "$xvfb" --size 3840x1080 -- "$dir/bench/bench_pointer"
 
 echo "== Snapping to edges, X11"
 QT_QPA_PLATFORM=xcb bash "$xvfb" --size 3840x1080 -- "$dir/bench/bench_snap"
+echo "== Loupe, X11"
+QT_QPA_PLATFORM=xcb bash "$xvfb" -- "$dir/bench/bench_loupe"
 
 echo "== Start-up, X11"
 # The program runs from a directory of its own, with no settings file, and in

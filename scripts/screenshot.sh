@@ -42,6 +42,7 @@ take_shots() {
     shot_calibration
     shot_about
     shot_scale
+    shot_loupe
     if [ -n "$WINDOWS_EXE" ]; then
         shot_windows
     fi
@@ -107,7 +108,7 @@ shot_calibration() {
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 9
+    open_dialog 10
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program
@@ -176,6 +177,31 @@ shot_gap() {
     echo "saved $OUT/gap.png"
     stop_program
     xsetroot -solid black
+}
+
+# The loupe at work: a picture of our own below the ruler (a blue box and a
+# line of text), the pointer on the ruler's lower half over the box's left
+# edge, the loupe on in the settings file. The shot holds the ruler's part
+# above the picture and the loupe below it.
+shot_loupe() {
+    local picture=$WORK/loupe-backdrop.png viewer
+    convert -size 520x240 xc:white -fill '#2f5fd0' -draw 'rectangle 60,0 180,70' \
+        -fill black -draw 'rectangle 230,0 230,70' -pointsize 26 -draw "text 250,45 'Edge 283'" \
+        "$picture"
+    display -geometry +200+96 -borderwidth 0 -title loupe-backdrop "$picture" &
+    viewer=$!
+    xdotool search --sync --onlyvisible --name '^loupe-backdrop$' >/dev/null
+    write_settings "[General]" "m_bLoupe=true"
+    start_program
+    xdotool mousemove 260 88
+    xdotool sleep 0.3
+    xdotool mousemove 261 88
+    xdotool sleep 0.5
+    import -window root -crop 520x350+130+0 +repage "$OUT/loupe.png"
+    echo "saved $OUT/loupe.png"
+    stop_program
+    kill "$viewer"
+    wait "$viewer" || true
 }
 
 # --- helpers ---------------------------------------------------------------

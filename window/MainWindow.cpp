@@ -10,6 +10,7 @@
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 #include "window/QtIconEngineDeferred.h"
+#include "window/QtLoupe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -90,6 +91,10 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     applyOpacity(pApp->opacity());
     connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
     setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
+
+    connect(pApp, &QtApplication::loupeChanged, this, &MainWindow::applyLoupe);
+    if (pApp->loupe())
+        applyLoupe(true);
 }
 
 void MainWindow::applyOpacity(qreal rOpacity)
@@ -204,6 +209,7 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
+    createLoupeCommands();
     m_pMenu->addSeparator();
 
     pAction =
@@ -356,4 +362,56 @@ void MainWindow::openAbout()
 void MainWindow::setScale()
 {
     QtDialogCustomScale::run(m_pRuler);
+}
+
+// A checkable "Loupe" entry (L) and "Copy colour" (Ctrl+Shift+C) after the
+// edge commands; + and - (= for + without Shift) change the magnification
+// while the loupe shows.
+void MainWindow::createLoupeCommands()
+{
+    QtApplication *pApp = QtApplication::instance();
+    m_pMenu->addSeparator();
+    m_pActionLoupe = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QStringLiteral("Loupe"));
+    m_pActionLoupe->setCheckable(true);
+    m_pActionLoupe->setChecked(pApp->loupe());
+    m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
+    connect(m_pActionLoupe, &QAction::toggled, pApp, &QtApplication::setLoupe);
+    m_pActionCopyColour = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
+                                             QStringLiteral("Copy colour"));
+    m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_pActionCopyColour->setEnabled(pApp->loupe());
+    connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);
+    for (const int nKey : {int(Qt::Key_Plus), int(Qt::Key_Plus | Qt::SHIFT), int(Qt::Key_Equal)})
+        addKeyCommand(QKeySequence(nKey), [this] { magnifyLoupe(1); });
+    addKeyCommand(QKeySequence(Qt::Key_Minus), [this] { magnifyLoupe(-1); });
+}
+
+void MainWindow::applyLoupe(bool bLoupe)
+{
+    m_pActionLoupe->setChecked(bLoupe);
+    m_pActionCopyColour->setEnabled(bLoupe);
+    if (!bLoupe) {
+        if (m_pLoupe)
+            m_pLoupe->hide();
+        return;
+    }
+    if (!m_pLoupe)
+        m_pLoupe = new QtLoupe(m_pRuler, this);
+    if (isVisible()) {
+        m_pLoupe->show();
+        m_pLoupe->refresh();
+    }
+}
+
+void MainWindow::copyColour()
+{
+    if (m_pLoupe && m_pLoupe->isVisible() && !m_pLoupe->colourText().isEmpty())
+        QGuiApplication::clipboard()->setText(m_pLoupe->colourText());
+}
+
+void MainWindow::magnifyLoupe(int nSteps)
+{
+    if (m_pLoupe && m_pLoupe->isVisible())
+        m_pLoupe->magnify(nSteps);
 }

@@ -16,6 +16,7 @@ class QtScreenMetrics;
 class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
+class QtLoupe;
 
 // The program's only top-level window: frameless and translucent, it holds
 // the ruler and its resize grips and owns the commands.
@@ -76,6 +77,12 @@ private:
     void openAbout();
     void setScale();
 
+    // The loupe, made when it is first turned on.
+    void createLoupeCommands();
+    void applyLoupe(bool bLoupe);
+    void copyColour();
+    void magnifyLoupe(int nSteps);
+
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.
@@ -89,6 +96,9 @@ private:
     QPointer<QWindow> m_pWatchedWindow;
     QMetaObject::Connection m_connectionDpi;
     QMetaObject::Connection m_connectionGeometry;
+    QtLoupe *m_pLoupe = nullptr;
+    QAction *m_pActionLoupe = nullptr;
+    QAction *m_pActionCopyColour = nullptr;
 
     static MainWindow *s_pInstance;
 };

@@ -86,7 +86,8 @@ int menuEntryNumber(const QString &strText)
     MainWindow window;
     int nEntry = 0;
     for (QAction *pAction : window.findChild<QMenu *>()->actions()) {
-        if (pAction->isSeparator())
+        // The keys pass over separators and disabled entries.
+        if (pAction->isSeparator() || !pAction->isEnabled())
             continue;
         ++nEntry;
         if (pAction->text() == strText)

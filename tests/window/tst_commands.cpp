@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "window/MainWindow.h"
+#include "window/QtLoupe.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -76,6 +77,7 @@ private slots:
     void minimizeWithoutNotificationArea();
     void trayActivation_data();
     void trayActivation();
+    void loupeKeyAndEntry();
 
 private:
     MainWindow *m_pWindow = nullptr;
@@ -114,6 +116,9 @@ void TestCommands::menuOrder()
                                       "-",
                                       "Snap to edges",
                                       "Measure gap",
+                                      "-",
+                                      "Loupe",
+                                      "Copy colour",
                                       "-",
                                       "About...",
                                       "-",
@@ -347,6 +352,44 @@ void TestCommands::trayActivation()
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
         QCOMPARE(m_pWindow->geometry(), geometry);
     }
+}
+
+// L turns the loupe on and off in step with the menu's checkable entry, and
+// "Copy colour" with it; + and - change the magnification only while the
+// loupe shows, within 4x to 16x.
+void TestCommands::loupeKeyAndEntry()
+{
+    QtApplication *pApp = QtApplication::instance();
+    QMenu *pMenu = menuOf(*m_pWindow);
+    QAction *pEntry = nullptr;
+    QAction *pCopy = nullptr;
+    for (QAction *pAction : pMenu->actions()) {
+        if (pAction->text() == QLatin1String("Loupe"))
+            pEntry = pAction;
+        if (pAction->text() == QLatin1String("Copy colour"))
+            pCopy = pAction;
+    }
+    QVERIFY(pEntry && pCopy);
+    QVERIFY(pEntry->isCheckable() && !pEntry->isChecked() && !pCopy->isEnabled());
+    QCOMPARE(pCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QVERIFY(!m_pWindow->findChild<QtLoupe *>());
+
+    pressKey(*m_pWindow, Qt::Key_L, Qt::NoModifier);
+    QVERIFY(pApp->loupe());
+    QVERIFY(pEntry->isChecked() && pCopy->isEnabled());
+    auto *pLoupe = m_pWindow->findChild<QtLoupe *>();
+    QVERIFY(pLoupe && pLoupe->isVisible());
+    pressKey(*m_pWindow, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(pLoupe->magnification(), 9);
+    for (int i = 0; i < 8; ++i)
+        pressKey(*m_pWindow, Qt::Key_Minus, Qt::NoModifier);
+    QCOMPARE(pLoupe->magnification(), 4);
+
+    pEntry->trigger();
+    QVERIFY(!pApp->loupe());
+    QVERIFY(!pLoupe->isVisible() && !pCopy->isEnabled());
+    pressKey(*m_pWindow, Qt::Key_Plus, Qt::NoModifier);
+    QCOMPARE(pLoupe->magnification(), 4);
 }
 
 TAVIMET_TEST_MAIN(TestCommands)
