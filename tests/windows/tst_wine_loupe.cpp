@@ -92,8 +92,16 @@ void TestWineLoupe::blocksColourAndFollowing()
     };
     QTRY_VERIFY_WITH_TIMEOUT(findLoupe(), kSlowMs);
     const auto loupeRect = [&] { return WineProgram::windowGeometry(strLoupe); };
+    // Wine passes a jump of the pointer on to the window only now and then;
+    // a hand moves it in small steps, which each try repeats.
+    const auto loupeFollows = [&](int nX) {
+        mouseMove(QPoint(nX - 1, nPointerY));
+        mouseMove(QPoint(nX, nPointerY));
+        return loupeRect().left() == nX - e.nWindowWidth / 2;
+    };
     // Centred below the area it reads, clear of it.
-    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().left(), nPointerX - e.nWindowWidth / 2, kSlowMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(loupeFollows(nPointerX),
+                              qPrintable(QString::number(loupeRect().left())), kSlowMs);
     QVERIFY(loupeRect().top() > e.rectSource.bottom());
 
     // Ctrl+Shift+C copies the marked pixel's colour as #RRGGBB.
@@ -103,8 +111,8 @@ void TestWineLoupe::blocksColourAndFollowing()
 
     // It follows the pointer.
     nPointerX += kPointerMove;
-    mouseMove(QPoint(nPointerX, nPointerY));
-    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().left(), nPointerX - e.nWindowWidth / 2, kSlowMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(loupeFollows(nPointerX),
+                              qPrintable(QString::number(loupeRect().left())), kSlowMs);
     e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, kDpi);
 
     // What it shows: Wine's screen device context reads black where the X
