@@ -37,14 +37,16 @@ inline QRgb fixtureColour(int x, int y)
     return qRgb((x * 37) % 256, (y * 53 + 11) % 256, (x + y) % 2 ? 220 : 30);
 }
 
-// A window of our own with that pattern, where it is put.
+// A window of our own with that pattern, where it is put. Mapped after the
+// loupe, it lies above it where they meet: a fixture that must not hide the
+// loupe is made no deeper than the area the loupe reads.
 class Fixture : public QWidget
 {
 public:
-    explicit Fixture(const QPoint &pt)
+    explicit Fixture(const QPoint &pt, int nDepth = kFixtureDepth)
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
     {
-        setGeometry(QRect(pt, QSize(kFixtureWidth, kFixtureDepth)));
+        setGeometry(QRect(pt, QSize(kFixtureWidth, nDepth)));
         m_image = QImage(size(), QImage::Format_RGB32);
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x)

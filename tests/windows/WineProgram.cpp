@@ -16,6 +16,8 @@ constexpr int kPollMs = 100;
 // Wine maps helper windows of 1x1 pixels (input method, tray messages).
 constexpr int kSmallestWindow = 4;
 constexpr double kOpaque = 4294967295.0;
+// The title of the ruler's window, the program's name.
+const char *const kMainWindowName = "Tavimet";
 // Wine's own fonts: Tahoma stands in for Windows' dialog font ("MS Shell Dlg
 // 2" is Tahoma on Windows too). Debian's Wine does not find them where the
 // package puts them, so a fresh prefix has none and dialog text falls back to
@@ -83,8 +85,26 @@ bool WineProgram::start()
     m_process.start(QStringLiteral("wine"), {m_strExecutable});
     if (!m_process.waitForStarted())
         return false;
-    m_strWindowId = waitForNewWindow({});
+    m_strWindowId = waitForWindowNamed(QString::fromLatin1(kMainWindowName));
     return !m_strWindowId.isEmpty();
+}
+
+// The loupe's window may map before the ruler's: the ruler is the one that
+// carries the program's name.
+QString WineProgram::waitForWindowNamed(const QString &strName) const
+{
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        for (const QString &strId : visibleWindows()) {
+            const QString strWindowName =
+                X11Session::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), strId})
+                    .trimmed();
+            if (strWindowName == strName)
+                return strId;
+        }
+        QTest::qWait(kPollMs);
+    }
+    return QString();
 }
 
 QRect WineProgram::windowGeometry(const QString &strWindowId)

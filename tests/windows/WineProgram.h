@@ -35,7 +35,8 @@ public:
     // setting, in the user's desktop settings).
     bool setLogicalDpi(int nDpi);
 
-    // Starts the program and waits until its main window shows.
+    // Starts the program and waits until its main window (the ruler's, titled
+    // with the program's name) shows.
     bool start();
     QString windowId() const { return m_strWindowId; }
     QRect geometry() const { return windowGeometry(m_strWindowId); }
@@ -55,6 +56,7 @@ public:
 
 private:
     QProcessEnvironment environment() const;
+    QString waitForWindowNamed(const QString &strName) const;
 
     QTemporaryDir m_dirPrefix{};
     QTemporaryDir m_dirProgram{};

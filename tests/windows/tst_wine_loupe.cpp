@@ -1,8 +1,8 @@
 #include "WineProgram.h"
+#include "support/TestSupport.h"
 #include "window/LoupeTestHelpers.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <cstdio>
@@ -14,18 +14,20 @@ namespace {
 
 constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
-constexpr int kDpi = 96;
-constexpr int kSettleMs = 500;
+// How long one move of the pointer is given to reach the loupe.
+constexpr int kTryMs = 1000;
+constexpr int kDefaultDpi = 96;
 constexpr int kPointerAt = 400;
 constexpr int kFixtureAt = 250;
 constexpr int kPointerMove = 30;
+const QPoint kPointerAway(1500, 900);
 
 } // namespace
 
 // The Windows program's loupe under Wine on a private X server, beside a
-// fixture window of known pixels: its window where it belongs, the copied
-// colour, following the pointer, and (expected to fail under Wine, see
-// below) the blocks of exact colour.
+// fixture window of known pixels: its window where it belongs, the blocks of
+// exact colour, the copied colour, following the pointer and the arrow keys,
+// and the wheel.
 class TestWineLoupe : public QObject
 {
     Q_OBJECT
@@ -36,13 +38,21 @@ private slots:
     void blocksColourAndFollowing();
 
 private:
+    bool waitForCentredRuler(QRect *pRect);
+
     std::unique_ptr<WineProgram> m_pProgram{};
+    // The logical resolution set in the prefix, as Windows' display settings
+    // set it (TAVIMET_WINE_DPI, 96 by default).
+    int m_nDpi = kDefaultDpi;
 };
 
 void TestWineLoupe::initTestCase()
 {
     m_pProgram = std::make_unique<WineProgram>(qEnvironmentVariable("TAVIMET_WINDOWS_EXE"));
     QVERIFY2(m_pProgram->isValid(), "the Wine prefix could not be set up");
+    if (qEnvironmentVariableIsSet("TAVIMET_WINE_DPI"))
+        m_nDpi = qEnvironmentVariableIntValue("TAVIMET_WINE_DPI");
+    QVERIFY(m_pProgram->setLogicalDpi(m_nDpi));
 }
 
 void TestWineLoupe::cleanupTestCase()
@@ -51,35 +61,44 @@ void TestWineLoupe::cleanupTestCase()
     m_pProgram.reset();
 }
 
+// The ruler's window once the program has put it in the middle of the
+// screen: Wine maps it where the window manager places it first and moves it
+// there a moment later, at times more than a second later.
+bool TestWineLoupe::waitForCentredRuler(QRect *pRect)
+{
+    const QPoint ptCentre = QGuiApplication::primaryScreen()->geometry().center();
+    return QTest::qWaitFor(
+        [&] {
+            *pRect = m_pProgram->geometry();
+            return (pRect->center() - ptCentre).manhattanLength() <= 1;
+        },
+        kSlowMs);
+}
+
 void TestWineLoupe::blocksColourAndFollowing()
 {
-    QFile file(m_pProgram->iniFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\r\nm_bLoupe=true\r\n");
-    file.close();
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(), "[General]\r\nm_bLoupe=true\r\n"));
     X11Session::xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
     QVERIFY(m_pProgram->start());
-    // The window manager may still place the window once it shows.
     QRect rectRuler;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QRect rectBefore = m_pProgram->geometry();
-            QTest::qWait(kSettleMs);
-            rectRuler = m_pProgram->geometry();
-            return rectRuler == rectBefore;
-        }(),
-        kSlowMs);
-    Fixture fixture(QPoint(rectRuler.left() + kFixtureAt, rectRuler.bottom() + 1));
-    fixture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture));
+    QVERIFY2(waitForCentredRuler(&rectRuler),
+             qPrintable(
+                 QStringLiteral("the ruler stays at %1,%2").arg(rectRuler.x()).arg(rectRuler.y())));
 
     int nPointerX = rectRuler.left() + kPointerAt;
     const int nPointerY = rectRuler.bottom() - 5;
+    Expected e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, m_nDpi);
+    // As deep as the area read beyond the ruler's edge, so that it does not
+    // cover the loupe's window below it.
+    Fixture fixture(QPoint(rectRuler.left() + kFixtureAt, rectRuler.bottom() + 1),
+                    e.rectSource.bottom() - rectRuler.bottom());
+    fixture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture));
+
     // A first move may come before the program's window takes the pointer.
     mouseMove(QPoint(nPointerX - 1, nPointerY));
     mouseMove(QPoint(nPointerX, nPointerY));
-    Expected e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, kDpi);
     // The loupe: the program's window as wide as the loupe is at 8x (Wine
     // maps some helper windows of its own too).
     QString strLoupe;
@@ -95,35 +114,52 @@ void TestWineLoupe::blocksColourAndFollowing()
     // Wine passes a jump of the pointer on to the window only now and then;
     // a hand moves it in small steps, which each try repeats.
     const auto loupeFollows = [&](int nX) {
-        mouseMove(QPoint(nX - 1, nPointerY));
-        mouseMove(QPoint(nX, nPointerY));
-        return loupeRect().left() == nX - e.nWindowWidth / 2;
+        return QTest::qWaitFor(
+            [&] {
+                mouseMove(QPoint(nX - 1, nPointerY));
+                mouseMove(QPoint(nX, nPointerY));
+                return QTest::qWaitFor(
+                    [&] { return loupeRect().left() == nX - e.nWindowWidth / 2; }, kTryMs);
+            },
+            kSlowMs);
     };
     // Centred below the area it reads, clear of it.
-    QTRY_VERIFY2_WITH_TIMEOUT(loupeFollows(nPointerX),
-                              qPrintable(QString::number(loupeRect().left())), kSlowMs);
+    QVERIFY2(loupeFollows(nPointerX), qPrintable(QString::number(loupeRect().left())));
     QVERIFY(loupeRect().top() > e.rectSource.bottom());
+    QByteArray message;
+    QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(fixture, rectRuler, e, loupeRect(),
+                                          QtLoupePlacement::kDefaultMagnification, &message),
+                              message.constData(), kSlowMs);
 
     // Ctrl+Shift+C copies the marked pixel's colour as #RRGGBB.
     X11Session::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")});
-    const QRegularExpression reColour(QStringLiteral("^#[0-9A-F]{6}$"));
-    QTRY_VERIFY_WITH_TIMEOUT(reColour.match(clipboardText()).hasMatch(), kSlowMs);
+    const QString strColour = QColor(fixture.colourAt(e.ptMarked)).name().toUpper();
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), strColour, kSlowMs);
 
-    // It follows the pointer.
+    // It follows the pointer, and what it shows with it.
     nPointerX += kPointerMove;
-    QTRY_VERIFY2_WITH_TIMEOUT(loupeFollows(nPointerX),
-                              qPrintable(QString::number(loupeRect().left())), kSlowMs);
-    e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, kDpi);
+    QVERIFY2(loupeFollows(nPointerX), qPrintable(QString::number(loupeRect().left())));
+    e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, m_nDpi);
+    QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(fixture, rectRuler, e, loupeRect(),
+                                          QtLoupePlacement::kDefaultMagnification, &message),
+                              message.constData(), kSlowMs);
 
-    // What it shows: Wine's screen device context reads black where the X
-    // server shows other programs' windows (the ruler's own too), so the
-    // blocks come out black here; on Windows they are the screen's pixels.
-    QByteArray message;
-    QEXPECT_FAIL("", "Wine reads the screen as black through the desktop's device context",
-                 Continue);
-    QVERIFY2(blocksMatch(fixture, rectRuler, e, loupeRect(),
-                         QtLoupePlacement::kDefaultMagnification, &message),
-             message.constData());
+    // The wheel over the ruler magnifies (9x), and minus takes it back.
+    X11Session::xdotool({QStringLiteral("click"), QStringLiteral("4")});
+    const int nWidth9 = expected(rectRuler, nPointerX, 9, m_nDpi).nWindowWidth;
+    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().width(), nWidth9, kSlowMs);
+    X11Session::xdotool({QStringLiteral("key"), QStringLiteral("minus")});
+    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().width(), e.nWindowWidth, kSlowMs);
+
+    // With the pointer away, an arrow key moves the ruler and the loupe goes
+    // to its zero, near the left end.
+    mouseMove(kPointerAway);
+    X11Session::xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pProgram->geometry().left(), rectRuler.left() + 1, kSlowMs);
+    QTRY_VERIFY_WITH_TIMEOUT(loupeRect().center().x() < rectRuler.left() + m_nDpi, kSlowMs);
+    const QRect rectAtZero = loupeRect();
+    X11Session::xdotool({QStringLiteral("key"), QStringLiteral("Right")});
+    QTRY_COMPARE_WITH_TIMEOUT(loupeRect().left(), rectAtZero.left() + 1, kSlowMs);
 }
 
 int main(int argc, char **argv)
