@@ -16,29 +16,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QtMath>
-#include <qdrawutil.h>
 
 #include <cmath>
 
 namespace {
 
 constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
-constexpr double kAngleUpward = -90.0;
-constexpr double kAngleDownward = 90.0;
-constexpr int kBoxLineWidth = 1;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
-constexpr int kMarkerLineWidth = 1;
-// What the indicator may touch beyond its shapes' rectangles: the line's
-// pixel either side of a fractional position, rounding of the box's corners
-// and the antialiased edges of the text.
-constexpr double kIndicatorSpill = 2.0;
-
-const QPen &indicatorPen()
-{
-    static const QPen s_pen(Qt::white, 1);
-    return s_pen;
-}
 
 } // namespace
 
@@ -168,6 +153,12 @@ Qt::Orientation QtRuler::orientation() const
     return QtApplication::instance()->orientation();
 }
 
+QtRulerFrame QtRuler::frame() const
+{
+    return QtRulerFrame(m_eDirection, size(),
+                        scale().margin(QtRulerFrame::orientation(m_eDirection)));
+}
+
 // Tick pattern, spacing, numbers, label and value function for the unit
 // (one of the three or the custom scale) and orientation.
 void QtRuler::renewScale()
@@ -197,31 +188,9 @@ double QtRuler::spanPixels() const
     return std::abs(m_reading.hasMarker() ? rDistance - m_reading.marker() : rDistance);
 }
 
-// Under the upward transformation a point (x, y) of the drawing lands at
-// (y, H - x) of the widget; under the downward one at (W - y, x).
 void QtRuler::installPainters()
 {
-    const Qt::Orientation eOrientation = orientation();
-    const bool bUpward = QtApplication::instance()->verticalUp();
-    if (eOrientation == Qt::Horizontal) {
-        m_fnFrame = [this] {
-            return Frame{QTransform(), scale().margin(Qt::Horizontal), double(height()),
-                         double(width())};
-        };
-        m_fnAlong = [](const QPointF &pt) { return pt.x(); };
-    } else if (bUpward) {
-        m_fnFrame = [this] {
-            return Frame{QTransform().translate(0, height()).rotate(kAngleUpward),
-                         scale().margin(Qt::Vertical), double(width()), double(height())};
-        };
-        m_fnAlong = [this](const QPointF &pt) { return height() - pt.y(); };
-    } else {
-        m_fnFrame = [this] {
-            return Frame{QTransform().translate(width(), 0).rotate(kAngleDownward),
-                         scale().margin(Qt::Vertical), double(width()), double(height())};
-        };
-        m_fnAlong = [](const QPointF &pt) { return pt.y(); };
-    }
+    m_eDirection = QtRulerFrame::direction(orientation(), QtApplication::instance()->verticalUp());
     m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
     if (QtApplication::instance()->indicator()) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
@@ -272,77 +241,34 @@ void QtRuler::lengthenWindowBy(int nDelta)
 
 void QtRuler::paintScale(QPainter *pPainter)
 {
-    const Frame frame = m_fnFrame();
+    const QtRulerFrame frameNow = frame();
     pPainter->save();
-    pPainter->setTransform(frame.transform, true);
-    m_scaleDrawing.draw(pPainter, frame.rStart, frame.rLength - frame.rStart, frame.rThickness);
+    pPainter->setTransform(frameNow.transform(), true);
+    m_scaleDrawing.draw(pPainter, frameNow.start(), frameNow.length() - frameNow.start(),
+                        frameNow.thickness());
     pPainter->restore();
 }
 
 double QtRuler::pointerDistance() const
 {
-    return m_fnAlong(readingPoint()) - m_fnFrame().rStart;
+    const QtRulerFrame frameNow = frame();
+    return frameNow.along(readingPoint()) - frameNow.start();
 }
 
 // Whatever this draws must lie inside indicatorRect, which tells a pointer
 // movement what to repaint.
 void QtRuler::paintIndicator(QPainter *pPainter)
 {
-    const Frame frame = m_fnFrame();
-    pPainter->save();
-    pPainter->setTransform(frame.transform, true);
-    drawIndicatorLine(pPainter, m_fnAlong(readingPoint()), frame.rThickness);
-    pPainter->setFont(m_fontLabel);
-    const QRectF rectBox = valueBox(frame);
-    drawValueBox(pPainter, rectBox);
-    m_reading.drawText(pPainter, rectBox);
-    pPainter->restore();
-    const QPolygonF polygonMark = m_pEdgeSnap->mark();
-    if (!polygonMark.isEmpty()) {
-        pPainter->save();
-        pPainter->setPen(indicatorPen());
-        pPainter->setBrush(QtApplication::instance()->textColor());
-        pPainter->drawPolygon(polygonMark);
-        pPainter->restore();
-    }
+    const QtRulerFrame frameNow = frame();
+    m_indicatorDrawing.drawIndicator(pPainter, palette(), frameNow, frameNow.along(readingPoint()),
+                                     m_pEdgeSnap->mark());
 }
 
-// The marker stands still while the pointer moves; setting or clearing it
-// repaints the whole ruler.
-void QtRuler::paintMarker(QPainter *pPainter)
-{
-    if (!m_reading.hasMarker())
-        return;
-    const Frame frame = m_fnFrame();
-    pPainter->save();
-    pPainter->setTransform(frame.transform, true);
-    drawMarkerLine(pPainter, frame.rStart + m_reading.marker(), frame.rThickness);
-    pPainter->restore();
-}
-
-// Everything paintIndicator draws, in the widget's coordinates: the line
-// across the ruler, the value box and the text in it.
 QRect QtRuler::indicatorRect()
 {
-    const Frame frame = m_fnFrame();
-    const QRectF rectLine(m_fnAlong(readingPoint()), 0, 0, frame.rThickness);
-    const QRectF rectBox = valueBox(frame);
-    const QRectF rectBounds =
-        (rectLine | rectBox | m_reading.inkRect(rectBox))
-            .adjusted(-kIndicatorSpill, -kIndicatorSpill, kIndicatorSpill, kIndicatorSpill);
-    QRect rectIndicator = frame.transform.mapRect(rectBounds).toAlignedRect();
-    const QPolygonF polygonMark = m_pEdgeSnap->mark();
-    if (!polygonMark.isEmpty())
-        rectIndicator |= polygonMark.boundingRect().toAlignedRect().adjusted(
-            -int(kIndicatorSpill), -int(kIndicatorSpill), int(kIndicatorSpill),
-            int(kIndicatorSpill));
-    return rectIndicator;
-}
-
-QRectF QtRuler::valueBox(const Frame &frame)
-{
-    const double rAlong = m_fnAlong(readingPoint());
-    return m_reading.box(rAlong, rAlong - frame.rStart, frame.rThickness, frame.rLength);
+    const QtRulerFrame frameNow = frame();
+    return m_indicatorDrawing.indicatorRect(frameNow, frameNow.along(readingPoint()),
+                                            m_pEdgeSnap->mark());
 }
 
 void QtRuler::renderImage()
@@ -359,40 +285,19 @@ void QtRuler::renderImage()
 void QtRuler::updateTextAndBackground()
 {
     const QtApplication *pApp = QtApplication::instance();
-    m_fontLabel = pApp->textFont();
-    m_fontLabel.setStyleStrategy(QFont::PreferAntialias);
+    QFont fontLabel = pApp->textFont();
+    fontLabel.setStyleStrategy(QFont::PreferAntialias);
     // The value text is laid out in the font the paint's painter uses, the
     // label font resolved for the widget.
-    m_reading.setFont(m_fontLabel, QFont(m_fontLabel, this));
+    m_reading.setFont(fontLabel, QFont(fontLabel, this));
     m_reading.setShowPixels(pApp->showPixels());
-    m_scaleDrawing.setStyle(pApp->textColor(), m_fontLabel, m_strUnitLabel);
+    m_scaleDrawing.setStyle(pApp->textColor(), fontLabel, m_strUnitLabel);
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
     gradient.setColorAt(0, pApp->background1());
     gradient.setColorAt(1, pApp->background2());
     m_brushGradient = QBrush(gradient);
-}
-
-// Dashed in the scale's colour, so that it stands apart from the inverting
-// indicator line.
-void QtRuler::drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness)
-{
-    pPainter->setPen(QPen(QtApplication::instance()->textColor(), kMarkerLineWidth, Qt::DashLine));
-    pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
-}
-
-void QtRuler::drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness)
-{
-    pPainter->save();
-    pPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    pPainter->setPen(indicatorPen());
-    pPainter->drawLine(QLineF(rPosition, 0, rPosition, rThickness));
-    pPainter->restore();
-}
-
-void QtRuler::drawValueBox(QPainter *pPainter, const QRectF &rectBox)
-{
-    qDrawShadePanel(pPainter, rectBox.toRect(), palette(), true, kBoxLineWidth, &m_brushGradient);
+    m_indicatorDrawing.setStyle(fontLabel, m_brushGradient, pApp->textColor());
 }
 
 void QtRuler::toggleMarker()
@@ -458,7 +363,8 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
         painter.drawImage(rect, *m_pImage, rect);
-    paintMarker(&painter);
+    if (m_reading.hasMarker())
+        m_indicatorDrawing.drawMarker(&painter, frame(), m_reading.marker());
     m_fnIndicator(&painter);
     m_rectIndicator = m_fnIndicatorRect();
 }
@@ -536,9 +442,7 @@ void QtRuler::enterEvent(QEvent *pEvent)
 
 QPoint QtRuler::zeroPixel() const
 {
-    const Frame frame = m_fnFrame();
-    const QPointF ptZero = frame.transform.map(QPointF(frame.rStart, 0));
-    return mapToGlobal(QPoint(qFloor(ptZero.x()), qFloor(ptZero.y())));
+    return mapToGlobal(frame().zeroPixel());
 }
 
 QPoint QtRuler::pointerPixel() const

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QBrush>
-#include <QFont>
 #include <QPointF>
-#include <QTransform>
 #include <QWidget>
 
+#include "ruler/QtIndicatorDrawing.h"
+#include "ruler/QtRulerFrame.h"
 #include "ruler/QtRulerReading.h"
 #include "ruler/QtScaleDrawing.h"
 #include "ruler/QtScreenMetrics.h"
@@ -119,18 +119,6 @@ private:
         NewImage = 1U << 7     // the cached image's size and resolution
     };
 
-    // How the drawing lies in the widget: its coordinates along the scale
-    // and across it, where the scale starts, and the ruler's thickness and
-    // length.
-    struct Frame
-    {
-        QTransform transform;
-        double rStart = 0.0;
-        double rThickness = 0.0;
-        double rLength = 0.0;
-    };
-    using FrameOf = std::function<Frame()>;
-
     void invalidate(unsigned nStale);
     void rebuild();
     void renewScale();
@@ -141,11 +129,13 @@ private:
 
     QtRulerScale scale() const;
     Qt::Orientation orientation() const;
+    // How the drawing lies in the widget now, for the direction the
+    // painters were installed for.
+    QtRulerFrame frame() const;
     void followCalibration(const QString &strScreenId);
 
     void paintScale(QPainter *pPainter);
     void paintIndicator(QPainter *pPainter);
-    void paintMarker(QPainter *pPainter);
     // The pointer's distance from the zero along the scale.
     double pointerDistance() const;
     // Where the indicator reads: the pointer, or the edge it snapped to or
@@ -161,10 +151,6 @@ private:
     QRect indicatorRect();
 
     void updateTextAndBackground();
-    void drawMarkerLine(QPainter *pPainter, double rPosition, double rThickness);
-    void drawIndicatorLine(QPainter *pPainter, double rPosition, double rThickness);
-    void drawValueBox(QPainter *pPainter, const QRectF &rectBox);
-    QRectF valueBox(const Frame &frame);
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
@@ -180,17 +166,17 @@ private:
     Painter m_fnScale;
     Painter m_fnIndicator;
     std::function<double(double)> m_fnValue;
-    // The drawing's frame for the orientation and direction, the pointer's
-    // place along it, and the pixels the indicator touches (none while it
-    // is switched off).
-    FrameOf m_fnFrame;
-    std::function<double(const QPointF &)> m_fnAlong;
+    // The orientation and direction the painters draw for, and the pixels
+    // the indicator touches (none while it is switched off).
+    QtRulerFrame::Direction m_eDirection = QtRulerFrame::Direction::Horizontal;
     std::function<QRect()> m_fnIndicatorRect;
     // The indicator's pixels on screen since the last paint: a pointer
     // movement repaints these and the new ones, nothing else.
     QRect m_rectIndicator;
-    // The value box's text and place, the marker and the copied reading.
+    // The value box's text and place, the marker and the copied reading,
+    // and the indicator and marker drawn with it.
     QtRulerReading m_reading;
+    QtIndicatorDrawing m_indicatorDrawing{&m_reading};
     // The screen the ruler measures on and its calibration factor, if any.
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
@@ -206,6 +192,5 @@ private:
 
     // Kept from one redraw of the cached image to the next, so that a
     // pointer movement rebuilds none of them.
-    QFont m_fontLabel;
     QBrush m_brushGradient;
 };
