@@ -1,5 +1,6 @@
 #include "measure/QtMeasureLayer.h"
 
+#include "measure/QtFreedMemory.h"
 #include "measure/QtMeasureBoard.h"
 #include "measure/QtMeasureWindow.h"
 #include "measure/QtScreenPictureSource.h"
@@ -167,7 +168,7 @@ void QtMeasureLayer::close()
     tearDown(false);
 }
 
-// The pictures go with the windows.
+// The pictures go with the windows, and their memory back to the system.
 void QtMeasureLayer::tearDown(bool bNow)
 {
     if (!isOpen())
@@ -181,10 +182,14 @@ void QtMeasureLayer::tearDown(bool bNow)
             pWindow->deleteLater();
     }
     m_listWindows.clear();
-    if (bNow)
+    // The board goes after the windows: then the pictures are freed.
+    if (bNow) {
         delete m_pBoard;
-    else if (m_pBoard)
+        QtFreedMemory::release();
+    } else if (m_pBoard) {
+        connect(m_pBoard, &QObject::destroyed, [] { QtFreedMemory::release(); });
         m_pBoard->deleteLater();
+    }
     m_pBoard = nullptr;
     m_vScreens.clear();
     for (const QPointer<QWidget> &pWindow : qAsConst(m_listHidden)) {
