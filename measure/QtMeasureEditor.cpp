@@ -110,14 +110,27 @@ void QtMeasureEditor::followPointer(const QPoint &ptPixel, Qt::KeyboardModifiers
         break;
     case MeasureTool::Angle:
         if (m_nDragEntry >= 0) {
-            const QtMeasurement dragged =
-                m_pBoard->entries().at(m_nDragEntry).measurement.withPoint(m_nDragPoint, ptPixel);
-            m_pBoard->replace(m_nDragEntry, dragged);
+            dragPoint(ptPixel);
         } else if (!m_vAngle.isEmpty()) {
             m_draft = QtMeasurement::angle(m_vAngle + QVector<QPointF>{QPointF(ptPixel)});
         }
         break;
     }
+}
+
+// The angle whose point is dragged may have gone meanwhile: then the drag
+// ends.
+void QtMeasureEditor::dragPoint(const QPoint &ptPixel)
+{
+    const QVector<QtMeasureBoard::Entry> &vEntries = m_pBoard->entries();
+    if (m_nDragEntry >= vEntries.size() ||
+        vEntries.at(m_nDragEntry).measurement.tool() != MeasureTool::Angle) {
+        m_nDragEntry = -1;
+        m_nDragPoint = -1;
+        return;
+    }
+    m_pBoard->replace(m_nDragEntry,
+                      vEntries.at(m_nDragEntry).measurement.withPoint(m_nDragPoint, ptPixel));
 }
 
 void QtMeasureEditor::release(const QPoint &ptPixel, Qt::KeyboardModifiers eModifiers)

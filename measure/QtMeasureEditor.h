@@ -59,6 +59,7 @@ private:
     QPointF lineEnd(const QPoint &ptPixel, Qt::KeyboardModifiers eModifiers) const;
     void pressAngle(const QPoint &ptPixel);
     void releaseAngle(const QPoint &ptPixel);
+    void dragPoint(const QPoint &ptPixel);
     void followPointer(const QPoint &ptPixel, Qt::KeyboardModifiers eModifiers);
     void finish(const QtMeasurement &measurement);
 

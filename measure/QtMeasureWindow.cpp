@@ -167,6 +167,14 @@ void QtMeasureWindow::paintEvent(QPaintEvent *pEvent)
     m_drawing.draw(&painter, m_editor.draft());
 }
 
+bool QtMeasureWindow::dropDraft()
+{
+    if (!m_editor.cancel())
+        return false;
+    followDraft();
+    return true;
+}
+
 void QtMeasureWindow::followDraft()
 {
     const QRegion regionDraft = m_drawing.region(m_editor.draft());
@@ -202,6 +210,7 @@ void QtMeasureWindow::mousePressEvent(QMouseEvent *pEvent)
         m_editor.press(m_ptPointer, m_eModifiers);
         followDraft();
     } else if (pEvent->button() == Qt::RightButton) {
+        dropDraft();
         const int nIndex = m_pBoard->indexAt(m_nScreen, m_ptPointer, kHitReach * m_rRatio);
         if (nIndex >= 0)
             m_pBoard->remove(nIndex);
@@ -257,8 +266,10 @@ bool QtMeasureWindow::handleCommandKey(const QKeyEvent *pEvent)
     if (bPlain && nKey >= Qt::Key_1 && nKey <= Qt::Key_4) {
         emit toolChosen(MeasureTools::fromNumber(nKey - Qt::Key_0));
     } else if (nKey == Qt::Key_Delete && eModifiers == Qt::NoModifier) {
+        dropDraft();
         m_pBoard->removeAt(m_nScreen, m_ptPointer, kHitReach * m_rRatio);
     } else if (nKey == Qt::Key_Z && eModifiers == Qt::ControlModifier) {
+        dropDraft();
         m_pBoard->removeLast();
     } else if (nKey == Qt::Key_C && eModifiers == Qt::ControlModifier) {
         emit copyTextRequested();
@@ -267,9 +278,7 @@ bool QtMeasureWindow::handleCommandKey(const QKeyEvent *pEvent)
     } else if (nKey == Qt::Key_S && eModifiers == Qt::ControlModifier) {
         emit saveRequested(m_nScreen);
     } else if (nKey == Qt::Key_Escape) {
-        if (m_editor.cancel())
-            followDraft();
-        else
+        if (!dropDraft())
             emit closeRequested();
     } else if (!arrowStep(pEvent).isNull() && !(eModifiers & ~Qt::ShiftModifier)) {
         m_editor.nudge(arrowStep(pEvent));

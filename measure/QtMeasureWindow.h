@@ -79,6 +79,9 @@ private:
     QRegion toPicture(const QRegion &regionWidget) const;
     // Repaints where the draft was and where it is now.
     void followDraft();
+    // Drops what is being drawn, before measurements go; false when nothing
+    // was.
+    bool dropDraft();
     // Takes the measurements on this screen afresh and repaints where they
     // were and are now.
     void followBoard(int nScreen);

@@ -50,6 +50,7 @@ private slots:
     void arrowsMoveTheLastPoint_data();
     void arrowsMoveTheLastPoint();
     void angleByClicksAndDrags();
+    void measurementGoneWhileDragged();
     void deleteUndoAndRightButton();
     void escapeDropsTheDraftThenCloses();
     void ownWindowsHiddenWhileOpen();
@@ -329,6 +330,36 @@ void TestMeasureLayer::angleByClicksAndDrags()
     click(QPoint(500, 450 - 173));
     QCOMPARE(kept(), 2);
     QCOMPARE(copied(), QStringLiteral("\u2220 120.0\u00b0"));
+}
+
+// A point of an angle held while its angle goes: nothing else is dragged
+// in its place, and the release keeps nothing.
+void TestMeasureLayer::measurementGoneWhileDragged()
+{
+    QVERIFY(open(MeasureTool::Angle));
+    for (const QPoint &ptVertex : {QPoint(600, 150), QPoint(600, 450)}) {
+        click(ptVertex);
+        click(ptVertex + QPoint(100, 0));
+        click(ptVertex + QPoint(0, -100));
+    }
+    QCOMPARE(kept(), 2);
+    const QtMeasurement second = last();
+    const QPoint ptHeld(700, 150);
+    moveTo(ptHeld);
+    m_pPointer->press(Qt::LeftButton, m_pWindow->mapToGlobal(ptHeld));
+    key(Qt::Key_Delete);
+    QCOMPARE(kept(), 1);
+    moveTo(ptHeld + QPoint(20, 30));
+    m_pPointer->release(Qt::LeftButton, m_pWindow->mapToGlobal(ptHeld + QPoint(20, 30)));
+    QCOMPARE(kept(), 1);
+    QCOMPARE(last(), second);
+
+    moveTo(QPoint(600, 350));
+    m_pPointer->press(Qt::LeftButton, m_pWindow->mapToGlobal(QPoint(600, 350)));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    moveTo(QPoint(620, 380));
+    m_pPointer->release(Qt::LeftButton, m_pWindow->mapToGlobal(QPoint(620, 380)));
+    QCOMPARE(kept(), 0);
 }
 
 // Delete takes the one under the pointer, else the last; Ctrl+Z the last;
