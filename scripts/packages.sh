@@ -51,10 +51,21 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
-# build_tavimet BUILD_DIR [CMake options...]
+# Configures BUILD_DIR with the CMake options given and builds it, or only
+# the named target.
+#   build_tavimet BUILD_DIR [CMake options...] [--target TARGET]
 build_tavimet() {
-    local dir=$1
+    local dir=$1 options=() target=()
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$dir" --parallel
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then
+            target=(--target "$2")
+            shift 2
+        else
+            options+=("$1")
+            shift
+        fi
+    done
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+    cmake --build "$dir" --parallel "${target[@]}"
 }
