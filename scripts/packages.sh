@@ -24,8 +24,8 @@ WINDOWS_TOOLKIT_PACKAGES=(dpkg-dev make perl python3 g++ g++-mingw-w64-x86-64
 # The release files (scripts/package.sh): the Windows cross compilers, the
 # installer's and the package's tools and checks, and a Debian root for the
 # package's test.
-PACKAGE_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wixl msitools lintian appstream
-    desktop-file-utils dpkg-dev zip unzip imagemagick debootstrap)
+PACKAGE_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wixl msitools nsis cmark-gfm
+    lintian appstream desktop-file-utils dpkg-dev zip unzip imagemagick debootstrap)
 
 missing_packages() {
     local package
