@@ -1,5 +1,7 @@
 #include "app/QtApplication.h"
 
+#include "TavimetVersion.h"
+
 #include "app/QtCalibrationStore.h"
 #include "app/QtCustomScaleStore.h"
 #include "app/QtSettingsFile.h"
@@ -221,6 +223,6 @@ void QtApplication::reportSaveFailure(const QString &strError) const
     if (!m_bClosedByUser || m_bUnattended)
         return;
     QMessageBox::warning(
-        nullptr, applicationName(),
+        nullptr, QStringLiteral(TAVIMET_PRODUCT_NAME),
         QStringLiteral("The settings could not be saved to %1: %2.").arg(strFile, strError));
 }

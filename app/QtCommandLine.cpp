@@ -21,6 +21,18 @@ const QString kHelpAll = QStringLiteral("help-all");
 
 const char *const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// Windows programs answer "/?" with their help.
+const QString kWindowsHelp = QStringLiteral("/?");
+
+QStringList withWindowsHelp(QStringList listArguments)
+{
+    for (int i = 1; i < listArguments.size(); ++i) {
+        if (listArguments.at(i) == kWindowsHelp)
+            listArguments[i] = QStringLiteral("--help");
+    }
+    return listArguments;
+}
+
 void addToolkitOptions(QCommandLineParser &parser)
 {
     for (const char *pszName : kToolkitValueOptions) {
@@ -69,7 +81,7 @@ QtCommandLine::QtCommandLine(const QStringList &listArguments)
     const QCommandLineOption optionVersion = parser.addVersionOption();
     addToolkitOptions(parser);
 
-    if (!parser.parse(listArguments)) {
+    if (!parser.parse(withWindowsHelp(listArguments))) {
         m_bExits = true;
         m_nExitCode = kUsageError;
         m_strText = QStringLiteral("%1: %2").arg(kProduct, parser.errorText());

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line: --help, --version, and the toolkit's own
-// options, which pass through to it. Anything else is an error named in one
-// line. Reading it needs an application object (a QCoreApplication is
-// enough, so that --help and --version work without a display).
+// The program's command line: --help (or Windows' /?), --version, and the
+// toolkit's own options, which pass through to it. Anything else is an error
+// named in one line. Reading it needs an application object (a
+// QCoreApplication is enough, so that --help and --version work without a
+// display).
 class QtCommandLine
 {
 public:

@@ -1,5 +1,6 @@
 #include "app/QtSettingsFile.h"
 
+#include "app/InstalledCopy.h"
 #include "app/QtFileSafety.h"
 #include "app/QtSettingsLock.h"
 #include "app/QtSettingsWorkCopy.h"
@@ -17,7 +18,7 @@
 QtSettingsFile::QtSettingsFile(const QString &strDir, const QString &strName)
     : m_strBeside(QStringLiteral("%1/%2.ini").arg(strDir, strName))
 {
-    if (isPortableDirectory(strDir, strName)) {
+    if (!InstalledCopy::isInstalled(strDir) && isPortableDirectory(strDir, strName)) {
         m_strPath = m_strBeside;
         return;
     }

@@ -18,12 +18,12 @@ constexpr int kDialogMinimumHeight = 100;
 
 } // namespace
 
-X11Session::X11Session()
+X11Session::X11Session(const QString &strName)
 {
     const QString source = qEnvironmentVariable("TAVIMET_EXE");
     if (!m_dir.isValid() || source.isEmpty())
         return;
-    m_strExecutable = m_dir.filePath(QFileInfo(source).fileName());
+    m_strExecutable = m_dir.filePath(strName.isEmpty() ? QFileInfo(source).fileName() : strName);
     if (!QFile::copy(source, m_strExecutable))
         m_strExecutable.clear();
 }

@@ -16,7 +16,9 @@
 class X11Session
 {
 public:
-    X11Session();
+    // The copy takes the executable's own name, or strName (the Debian
+    // package's command is "tavimet", say).
+    explicit X11Session(const QString &strName = QString());
     ~X11Session();
 
     X11Session(const X11Session &) = delete;
