@@ -1,3 +1,4 @@
+#include "support/AsUser.h"
 #include "support/TestMount.h"
 #include "support/TestSupport.h"
 
@@ -13,8 +14,8 @@
 #include <unistd.h>
 
 // Where the settings file lies, and a save that cannot be completed: a
-// program directory that cannot be written or that other users share, a
-// full disk, a file that cannot be read or is absurdly large, a link that
+// program directory that cannot be written or that other users share or
+// own, a full disk, a file that cannot be read or is absurdly large, a link that
 // another user planted, a lock left without content.
 class TestSettingsLocation : public QObject
 {
@@ -51,45 +52,17 @@ QString valueIn(const QString &file, const QString &key)
     return QSettings(file, QSettings::IniFormat).value(key).toString();
 }
 
-// Other users, by id; no accounts are needed for them.
-constexpr uid_t kUser = 2001;
-constexpr uid_t kOtherUser = 2002;
+constexpr uid_t kUser = AsUser::kUser;
+constexpr uid_t kOtherUser = AsUser::kOtherUser;
 
-// Runs the test as another user (its real and effective ids; the saved
-// ones stay root's, to come back) for as long as it lives, so that file
-// permissions apply as they do to a user; isValid() is false where the
-// test does not run as root.
-class AsUser
-{
-public:
-    explicit AsUser(uid_t nUser)
-    {
-        m_bValid = ::geteuid() == 0 && ::setresgid(nUser, nUser, 0) == 0 &&
-                   ::setresuid(nUser, nUser, 0) == 0;
-    }
-    ~AsUser()
-    {
-        if (m_bValid && ::setresuid(0, 0, 0) == 0)
-            m_bValid = ::setresgid(0, 0, 0) != 0;
-    }
-    AsUser(const AsUser &) = delete;
-    AsUser &operator=(const AsUser &) = delete;
-    bool isValid() const { return m_bValid; }
-
-private:
-    bool m_bValid = false;
-};
-
-// A file or link of the path handed to another user (the link itself, not
-// its target).
 bool giveTo(const QString &path, uid_t nUser)
 {
-    return ::lchown(QFile::encodeName(path).constData(), nUser, nUser) == 0;
+    return AsUser::giveTo(path, nUser);
 }
 
 bool setMode(const QString &path, mode_t nMode)
 {
-    return ::chmod(QFile::encodeName(path).constData(), nMode) == 0;
+    return AsUser::setMode(path, nMode);
 }
 
 // A save that sets one key; returns the error, or an empty string.
@@ -194,15 +167,28 @@ void TestSettingsLocation::fullDiskKeepsOldFile()
 void TestSettingsLocation::sharedDirectoryUsesPerUserFile_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("writable for everybody") << 0777;
-    QTest::newRow("shared like /tmp") << 01777;
-    QTest::newRow("sticky, for a group") << 01770;
+    QTest::addColumn<bool>("anotherUsers"); // else the user's own
+    QTest::newRow("writable for everybody") << 0777 << false;
+    QTest::newRow("shared like /tmp") << 01777 << false;
+    QTest::newRow("sticky, for a group") << 01770 << false;
+    // Its owner could plant a link in the file's place.
+    QTest::newRow("another user's, writable through a group") << 0770 << true;
 }
 
 void TestSettingsLocation::sharedDirectoryUsesPerUserFile()
 {
     QFETCH(int, mode);
+    QFETCH(bool, anotherUsers);
     QVERIFY(setMode(m_pProgramDir->path(), mode_t(mode)));
+    std::unique_ptr<AsUser> pUser;
+    if (anotherUsers) {
+        // The program's folder is another user's, in a group of this user.
+        if (!AsUser::giveTo(m_pProgramDir->path(), kOtherUser, kUser) ||
+            !giveTo(m_pConfigDir->path(), kUser))
+            QSKIP("acting as another user needs root");
+        pUser = std::make_unique<AsUser>(kUser);
+        QVERIFY(pUser->isValid());
+    }
     const QtSettingsFile file(m_pProgramDir->path(), kName);
     QCOMPARE(file.path(), perUserFile());
     QCOMPARE(saveOneKey(file), QString());
