@@ -4,6 +4,8 @@
 #include "app/QtCommandLine.h"
 #include "window/MainWindow.h"
 
+#include <QTimer>
+
 namespace {
 
 #if defined(Q_OS_LINUX)
@@ -69,6 +71,10 @@ int main(int argc, char **argv)
     MainWindow *pWindow = MainWindow::instance();
     pWindow->show();
     restoreEnvironment(bSetGlIntegration);
+    // A settings file that could not be read, or that needs mending, is
+    // reported once the ruler shows (a program started from a menu, and
+    // any on Windows, has no console for the line).
+    QTimer::singleShot(0, &app, [&app, pWindow] { app.reportLoadProblem(pWindow); });
     const int nResult = app.exec();
     delete pWindow;
     return nResult;

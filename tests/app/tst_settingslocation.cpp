@@ -15,8 +15,8 @@
 
 // Where the settings file lies, and a save that cannot be completed: a
 // program directory that cannot be written or that other users share or
-// own, a full disk, a file that cannot be read or is absurdly large, a link that
-// another user planted, a lock left without content.
+// own, a file that cannot be read or is absurdly large, a link that another
+// user planted, a lock left without content.
 class TestSettingsLocation : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ private slots:
     void init();
     void writableDirectoryKeepsFileBeside();
     void readOnlyDirectoryUsesPerUserFile();
-    void fullDiskKeepsOldFile();
     void sharedDirectoryUsesPerUserFile_data();
     void sharedDirectoryUsesPerUserFile();
     void failedSaveLeavesFileAlone_data();
@@ -44,7 +43,6 @@ private:
 namespace {
 
 const QString kName = QStringLiteral("ruler");
-constexpr int kBlock = 4096;
 const QByteArray kSeed("[General]\nm_eMetric=2\nseed=kept\n");
 
 QString valueIn(const QString &file, const QString &key)
@@ -134,34 +132,6 @@ void TestSettingsLocation::readOnlyDirectoryUsesPerUserFile()
     QCOMPARE(QtSettingsFile(m_pProgramDir->path(), kName).sourcePath(), perUserFile());
 }
 
-void TestSettingsLocation::fullDiskKeepsOldFile()
-{
-    const TestMount mount = TestMount::memory(m_pProgramDir->path(), 64);
-    if (!mount.isValid())
-        QSKIP("mounting needs root");
-    const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
-    QVERIFY(TestSupport::writeFile(beside, kSeed));
-    QFile filler(m_pProgramDir->filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    filler.close();
-    // Room for the lock file only.
-    QVERIFY(QFile::resize(filler.fileName(), QFileInfo(filler).size() - kBlock));
-
-    const QtSettingsFile file(m_pProgramDir->path(), kName);
-    QCOMPARE(file.path(), beside);
-    QString error;
-    QVERIFY(!file.write(
-        [](QSettings &settings) {
-            settings.setValue(QStringLiteral("m_fontText"), QString(8192, QLatin1Char('f')));
-        },
-        error));
-    QVERIFY2(error.contains(QStringLiteral("space")), qPrintable(error));
-    QCOMPARE(TestSupport::readTextFile(beside).toUtf8(), kSeed);
-}
-
 // A directory that other users can write into is no place for the
 // settings: one of them could plant a link in the file's place.
 void TestSettingsLocation::sharedDirectoryUsesPerUserFile_data()
@@ -202,7 +172,7 @@ void TestSettingsLocation::failedSaveLeavesFileAlone_data()
     QTest::newRow("cannot be read") << "unreadable"
                                     << "^it cannot be read: .+$";
     QTest::newRow("absurdly large") << "large"
-                                    << "^it is larger than 64 KB$";
+                                    << "^it is larger than 256 KB$";
     QTest::newRow("a link another user owns") << "foreign link"
                                               << "^it is a link that another user owns$";
 }

@@ -20,12 +20,19 @@ constexpr int kDialogMinimumHeight = 100;
 
 X11Session::X11Session()
 {
+    copyExecutable();
+}
+
+bool X11Session::copyExecutable()
+{
     const QString source = qEnvironmentVariable("TAVIMET_EXE");
+    m_strExecutable.clear();
     if (!m_dir.isValid() || source.isEmpty())
-        return;
+        return false;
     m_strExecutable = m_dir.filePath(QFileInfo(source).fileName());
     if (!QFile::copy(source, m_strExecutable))
         m_strExecutable.clear();
+    return isValid();
 }
 
 X11Session::~X11Session()

@@ -24,6 +24,9 @@ public:
 
     bool isValid() const;
     QString directory() const;
+    // Copies the program into the directory again (after a file system was
+    // mounted on it, say).
+    bool copyExecutable();
     QString iniFile() const;
     bool writeSettings(const QByteArray &content) const;
 
