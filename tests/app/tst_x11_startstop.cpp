@@ -32,6 +32,8 @@ private slots:
     void fullDiskAtClose();
     void refusedFileReportedAtStart_data();
     void refusedFileReportedAtStart();
+    void noDisplay_data();
+    void noDisplay();
     void loadsWhatItUses_data();
     void loadsWhatItUses();
 };
@@ -444,6 +446,39 @@ void TestX11StartStop::refusedFileReportedAtStart()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
     }
+}
+
+void TestX11StartStop::noDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // empty: not set
+    QTest::newRow("not set") << QString();
+    QTest::newRow("one that cannot be opened") << QStringLiteral(":4097");
+}
+
+// Without a display the program says so in one line and ends with status 1,
+// instead of the toolkit's abort and its advice to reinstall.
+void TestX11StartStop::noDisplay()
+{
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *pszName : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(pszName));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(qEnvironmentVariable("TAVIMET_EXE"), QStringList());
+    QVERIFY(process.waitForFinished(kExitTimeoutMs));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Tavimet: no display could be opened")),
+             qPrintable(errors));
 }
 
 // The program paints without OpenGL, so it starts without the toolkit's X11
