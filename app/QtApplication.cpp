@@ -191,14 +191,13 @@ void QtApplication::loadSettings()
         break;
     case QtSettingsFile::Problem::Unreadable:
         m_strLoadProblem =
-            QStringLiteral("The settings could not be read from %1: %2.").arg(strFile, strReason);
+            tr("The settings could not be read from %1: %2.").arg(strFile, strReason);
         qWarning("%s: the settings could not be read from %s: %s", qPrintable(applicationName()),
                  qPrintable(strFile), qPrintable(strReason));
         break;
     case QtSettingsFile::Problem::Damaged:
-        m_strLoadProblem = QStringLiteral("The settings in %1 are not saved until it is mended: "
-                                          "%2.")
-                               .arg(strFile, strReason);
+        m_strLoadProblem =
+            tr("The settings in %1 are not saved until it is mended: %2.").arg(strFile, strReason);
         qWarning("%s: the settings in %s are not saved until it is mended: %s",
                  qPrintable(applicationName()), qPrintable(strFile), qPrintable(strReason));
         break;
