@@ -19,6 +19,8 @@
 namespace {
 
 constexpr qint64 kBytesPerKilobyte = 1024;
+// Links followed to the file they point to, at most.
+constexpr int kMaxLinks = 32;
 // Room for the lock, the work copy and the toolkit's files beside it.
 constexpr qint64 kProbeSlackBytes = 64 * 1024;
 
@@ -50,6 +52,16 @@ QString whyShort(const QtSettingsWorkCopy &work, const QtSettingsSnapshot &meant
     if (!bWritten && isDiskFull(strError))
         return strError;
     return QStringLiteral("its work copy %1 was not written completely").arg(native(work.path()));
+}
+
+// The file that a save replaces: the settings file itself, or the file that
+// a link of the user's in its place points to, so that the link stays.
+QString replacedFile(const QString &strPath)
+{
+    QFileInfo info(strPath);
+    for (int i = 0; i < kMaxLinks && info.isSymLink(); ++i)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? strPath : info.absoluteFilePath();
 }
 
 } // namespace
@@ -185,8 +197,11 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
         return false;
     }
 
+    const QString strReplaced = replacedFile(m_strPath);
     QtSettingsWorkCopy::removeLeftovers(m_strPath);
-    QtSettingsWorkCopy work(m_strPath);
+    if (strReplaced != info.absoluteFilePath())
+        QtSettingsWorkCopy::removeLeftovers(strReplaced);
+    QtSettingsWorkCopy work(m_strPath, QtSettingsWorkCopy::Place::BesideFile, strReplaced);
     std::unique_ptr<QtSettingsSnapshot> pMeant;
     QByteArray bytes;
     if (!edit(work, bytesBefore, fnEdit, pMeant, bytes, strError))
@@ -194,7 +209,8 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     if (!bFromSeed && info.exists() && bytes == bytesBefore)
         return true; // nothing to change
     QString strReason;
-    if (!QtFileIo::writeNew(work.newPath(), bytes, m_strPath, QtFileIo::Flush::ToDisk, strReason)) {
+    if (!QtFileIo::writeNew(work.newPath(), bytes, strReplaced, QtFileIo::Flush::ToDisk,
+                            strReason)) {
         strError = isDiskFull(strReason) ? strReason
                                          : QStringLiteral("its new content cannot be written "
                                                           "to %1: %2")
@@ -205,7 +221,7 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
         strError = whyShort(work, *pMeant);
         return false;
     }
-    if (!QtFileIo::replace(work.newPath(), m_strPath, strReason)) {
+    if (!QtFileIo::replace(work.newPath(), strReplaced, strReason)) {
         strError = QStringLiteral("it cannot be replaced: %1").arg(strReason);
         return false;
     }

@@ -60,25 +60,31 @@ int s_nCopies = 0;
 
 } // namespace
 
-QtSettingsWorkCopy::QtSettingsWorkCopy(const QString &strFile, Place ePlace)
+QtSettingsWorkCopy::QtSettingsWorkCopy(const QString &strFile, Place ePlace,
+                                       const QString &strReplaced)
 {
     QString strBase = strFile;
     if (ePlace == Place::TemporaryFolder) {
         // A folder of its own, so that no other user can put anything in
         // the copy's place.
         static QTemporaryDir s_dirPrivate;
+        if (!s_dirPrivate.isValid())
+            return; // no copy: opening it fails
         strBase = QDir(s_dirPrivate.path()).filePath(QFileInfo(strFile).fileName());
     }
-    m_strStem = QStringLiteral("%1.%2-%3")
-                    .arg(strBase)
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(++s_nCopies);
+    const QString strTag =
+        QStringLiteral(".%1-%2").arg(QCoreApplication::applicationPid()).arg(++s_nCopies);
+    m_strStem = strBase + strTag;
     m_strPath = m_strStem + QStringLiteral(".work");
+    m_strNewPath =
+        (strReplaced.isEmpty() ? strBase : strReplaced) + strTag + QStringLiteral(".new");
 }
 
 QtSettingsWorkCopy::~QtSettingsWorkCopy()
 {
-    for (const QString &strPath : {m_strPath, newPath(), probePath()})
+    if (m_strStem.isEmpty())
+        return;
+    for (const QString &strPath : {m_strPath, m_strNewPath, probePath()})
         QFile::remove(strPath);
 }
 
@@ -126,6 +132,10 @@ QByteArray QtSettingsWorkCopy::toolkitText(const QByteArray &bytes)
 
 bool QtSettingsWorkCopy::writeCopy(const QByteArray &bytes, QString &strError) const
 {
+    if (m_strPath.isEmpty()) {
+        strError = QStringLiteral("no folder for its work copy can be made");
+        return false;
+    }
     QFile::remove(m_strPath);
     if (QtFileIo::writeNew(m_strPath, bytes, QString(), QtFileIo::Flush::No, strError))
         return true;

@@ -35,16 +35,20 @@ public:
         TemporaryFolder // in the temporary folder, for a read without the lock
     };
 
-    // A work copy for the settings file strFile.
-    explicit QtSettingsWorkCopy(const QString &strFile, Place ePlace = Place::BesideFile);
+    // A work copy for the settings file strFile. The new content is to
+    // replace strReplaced, when that is not strFile itself (the file that a
+    // link in strFile's place points to).
+    explicit QtSettingsWorkCopy(const QString &strFile, Place ePlace = Place::BesideFile,
+                                const QString &strReplaced = QString());
     ~QtSettingsWorkCopy();
 
     QtSettingsWorkCopy(const QtSettingsWorkCopy &) = delete;
     QtSettingsWorkCopy &operator=(const QtSettingsWorkCopy &) = delete;
 
     QString path() const { return m_strPath; }
-    // The complete new content is written here before it replaces the file.
-    QString newPath() const { return m_strStem + QStringLiteral(".new"); }
+    // The complete new content is written here, beside the file it is to
+    // replace, before it replaces it.
+    QString newPath() const { return m_strNewPath; }
     // A file that tells why the toolkit's write of the copy fell short.
     QString probePath() const { return m_strStem + QStringLiteral(".probe"); }
 
@@ -68,4 +72,5 @@ private:
 
     QString m_strStem;
     QString m_strPath;
+    QString m_strNewPath;
 };

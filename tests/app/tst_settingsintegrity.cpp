@@ -44,6 +44,7 @@ private slots:
     void anotherUsersStaleLock();
     void leftovers_data();
     void leftovers();
+    void ownLinkStays();
 
 private:
     QString beside() const { return m_pProgramDir->filePath(QStringLiteral("ruler.ini")); }
@@ -593,6 +594,24 @@ void TestSettingsIntegrity::leftovers()
     QCOMPARE(saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName)), QString());
     QCOMPARE(QFile::exists(path), !removed);
     QCOMPARE(othersIn(m_pProgramDir->path()), removed ? QStringList() : QStringList(name));
+}
+
+// A settings file that is a link of the user's to a file elsewhere (kept
+// with other settings, say) stays a link: the save replaces the file it
+// points to.
+void TestSettingsIntegrity::ownLinkStays()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("ruler.ini"));
+    QVERIFY(TestSupport::writeFile(target, kSeed));
+    QVERIFY(QFile::link(target, beside()));
+    QCOMPARE(saveOneKey(QtSettingsFile(m_pProgramDir->path(), kName)), QString());
+    QCOMPARE(QFileInfo(beside()).symLinkTarget(), target);
+    QCOMPARE(QSettings(target, QSettings::IniFormat).value("m_eMetric").toString(),
+             QStringLiteral("0"));
+    QCOMPARE(othersIn(m_pProgramDir->path()), QStringList());
+    QCOMPARE(othersIn(elsewhere.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsIntegrity)
