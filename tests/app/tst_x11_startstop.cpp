@@ -52,7 +52,7 @@ enum Obstacle
 constexpr uid_t kOtherUser = 2002;
 constexpr int kExitTimeoutMs = 15000;
 constexpr int kHostileBytes = 50 << 20;
-// The small disk: 2 MB, 12 KB of it left.
+// A small disk: 2 MB, 12 KB of it left.
 constexpr int kSmallDiskKilobytes = 2048;
 constexpr qint64 kRoomLeft = 12 * 1024;
 constexpr qint64 kPage = 4096;
@@ -328,7 +328,10 @@ void TestX11StartStop::fullDiskAtClose()
 {
     X11Session session;
     QVERIFY(session.isValid());
-    const TestMount mount = TestMount::memory(session.directory(), kSmallDiskKilobytes);
+    // Room for the program too (a sanitizer's build of it is larger).
+    const qint64 nProgramKilobytes = QFileInfo(qEnvironmentVariable("TAVIMET_EXE")).size() / 1024;
+    const TestMount mount = TestMount::memory(
+        session.directory(), int(qMax<qint64>(kSmallDiskKilobytes, 2 * nProgramKilobytes)));
     if (!mount.isValid())
         QSKIP("mounting needs root");
     QVERIFY(session.copyExecutable());
