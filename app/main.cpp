@@ -2,7 +2,13 @@
 #include "app/ConsoleText.h"
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
+#include "app/QtNoDisplayGuard.h"
 #include "window/MainWindow.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +46,13 @@ void restoreEnvironment(bool bSet)
 #endif
 }
 
+// The program's name as the toolkit gives it, before the application
+// object exists: the executable's file name without its extension.
+QString programName(int argc, char **argv)
+{
+    return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName() : QString();
+}
+
 // --help, --version or a wrong option: answered before the application
 // object exists, so that no display is needed and no settings are touched.
 // Returns whether the program is to end, with the exit code in nExitCode.
@@ -63,12 +76,18 @@ int main(int argc, char **argv)
     if (answerCommandLine(argc, argv, nExitCode))
         return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
+    auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
     QtApplication app(argc, argv);
+    pNoDisplayGuard.reset();
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();
     pWindow->show();
     restoreEnvironment(bSetGlIntegration);
+    // A settings file that could not be read, or that needs mending, is
+    // reported once the ruler shows (a program started from a menu, and
+    // any on Windows, has no console for the line).
+    QTimer::singleShot(0, &app, [&app, pWindow] { app.reportLoadProblem(pWindow); });
     const int nResult = app.exec();
     delete pWindow;
     return nResult;

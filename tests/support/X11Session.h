@@ -26,6 +26,9 @@ public:
 
     bool isValid() const;
     QString directory() const;
+    // Copies the program into the directory again (after a file system was
+    // mounted on it, say).
+    bool copyExecutable();
     QString iniFile() const;
     bool writeSettings(const QByteArray &content) const;
 
@@ -80,6 +83,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // The program's file name in the directory; empty for the built one's.
+    QString m_strName;
     QString m_strExecutable;
     QString m_strWindowId;
     QProcess m_process;

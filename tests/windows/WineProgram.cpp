@@ -186,6 +186,18 @@ int WineProgram::wine(const QStringList &arguments, QString *pOutput)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+bool WineProgram::startOther(QProcess &process, const QStringList &arguments) const
+{
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("wine"), arguments);
+    return process.waitForStarted();
+}
+
+QString WineProgram::windowsPath(const QString &strPath)
+{
+    return QStringLiteral("Z:") + QString(strPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
 QProcessEnvironment WineProgram::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -31,6 +31,12 @@ public:
     // output goes to pOutput when given.
     int wine(const QStringList &arguments, QString *pOutput = nullptr);
 
+    // Starts another Windows program in the prefix (one of the test's own)
+    // without waiting for it; the caller ends it.
+    bool startOther(QProcess &process, const QStringList &arguments) const;
+    // A path as the program sees it, on Wine's drive for the root folder.
+    static QString windowsPath(const QString &strPath);
+
     // The logical resolution the prefix gives its programs (Windows' own
     // setting, in the user's desktop settings).
     bool setLogicalDpi(int nDpi);
