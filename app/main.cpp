@@ -2,6 +2,7 @@
 #include "app/ConsoleText.h"
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
+#include "app/QtTranslators.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -41,11 +42,13 @@ void restoreEnvironment(bool bSet)
 }
 
 // --help, --version or a wrong option: answered before the application
-// object exists, so that no display is needed and no settings are touched.
+// object exists, so that no display is needed and no settings are touched,
+// in the desktop's language.
 // Returns whether the program is to end, with the exit code in nExitCode.
-bool answerCommandLine(int &argc, char **argv, int &nExitCode)
+bool answerCommandLine(int &argc, char **argv, QtTranslators &translators, int &nExitCode)
 {
     const QCoreApplication core(argc, argv);
+    translators.install(QtTranslators::kSystem);
     const QtCommandLine commandLine(QCoreApplication::arguments());
     if (!commandLine.exits())
         return false;
@@ -59,11 +62,14 @@ bool answerCommandLine(int &argc, char **argv, int &nExitCode)
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMET_VERSION));
+    // Installed in each application object in turn; outlives both.
+    QtTranslators translators;
     int nExitCode = 0;
-    if (answerCommandLine(argc, argv, nExitCode))
+    if (answerCommandLine(argc, argv, translators, nExitCode))
         return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
     QtApplication app(argc, argv);
+    translators.install(QtTranslators::kSystem);
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();
