@@ -20,7 +20,8 @@
 // the language while the program runs, or with a new one (the command line is
 // answered by an application object of its own). The toolkit then sends every
 // widget a QEvent::LanguageChange, on which it sets its texts anew. The
-// object must outlive the application objects it installs into.
+// translators stay in use until the next install() or until the object is
+// destroyed, which takes them out of the application object.
 class QtTranslators
 {
 public:
