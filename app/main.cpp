@@ -3,6 +3,7 @@
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
 #include "app/QtNoDisplayGuard.h"
+#include "app/QtTranslators.h"
 #include "window/MainWindow.h"
 
 #include <QFileInfo>
@@ -54,11 +55,13 @@ QString programName(int argc, char **argv)
 }
 
 // --help, --version or a wrong option: answered before the application
-// object exists, so that no display is needed and no settings are touched.
+// object exists, so that no display is needed and no settings are touched,
+// in the desktop's language.
 // Returns whether the program is to end, with the exit code in nExitCode.
-bool answerCommandLine(int &argc, char **argv, int &nExitCode)
+bool answerCommandLine(int &argc, char **argv, QtTranslators &translators, int &nExitCode)
 {
     const QCoreApplication core(argc, argv);
+    translators.install(QtTranslators::kSystem);
     const QtCommandLine commandLine(QCoreApplication::arguments());
     if (!commandLine.exits())
         return false;
@@ -72,13 +75,16 @@ bool answerCommandLine(int &argc, char **argv, int &nExitCode)
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMET_VERSION));
+    // Installed in each application object in turn; outlives both.
+    QtTranslators translators;
     int nExitCode = 0;
-    if (answerCommandLine(argc, argv, nExitCode))
+    if (answerCommandLine(argc, argv, translators, nExitCode))
         return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
     auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
     QtApplication app(argc, argv);
     pNoDisplayGuard.reset();
+    translators.install(QtTranslators::kSystem);
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();

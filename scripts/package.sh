@@ -185,7 +185,10 @@ stage_deb_files() {
     chmod 0755 "$usr/bin/tavimet"
 }
 
-# The control file, with the dependencies dpkg-shlibdeps computes.
+# The control file, with the dependencies dpkg-shlibdeps computes. The
+# toolkit's translations, which the program loads for its dialogs, are
+# recommended (apt installs them by default; without them the toolkit's texts
+# stay English).
 write_deb_control() {
     local root=$1 version=$2 work depends installed
     work=$(mktemp -d)
@@ -204,6 +207,7 @@ Architecture: amd64
 Maintainer: The Tavimet developers <tavimet@example.org>
 Installed-Size: $installed
 Depends: $depends
+Recommends: qttranslations5-l10n
 Section: utils
 Priority: optional
 Description: on-screen ruler for the desktop

@@ -1,8 +1,11 @@
 # Package lists and an installer that only asks apt for what is missing.
 # Sourced by run.sh and test.sh.
 
+# The Linguist tools make the translations (lrelease) and update them from the
+# sources (lupdate); the toolkit's own translations are loaded by the Linux
+# program and built into the Windows one.
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
-    fonts-dejavu-core)
+    fonts-dejavu-core qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
     desktop-file-utils)
 # The README's pictures: the program under a private server with a
