@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>Die Einstellungen in %1 werden nicht gespeichert, bis die Datei repariert ist: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Impossible de lire les paramètres depuis %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>Les paramètres de %1 ne seront pas enregistrés tant que le fichier n’est pas corrigé : %2.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>

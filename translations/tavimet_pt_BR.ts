@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Não foi possível ler as configurações de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>As configurações em %1 não serão salvas até que o arquivo seja corrigido: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>

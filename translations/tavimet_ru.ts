@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Не удалось прочитать параметры из %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>Параметры в %1 не будут сохраняться, пока файл не исправлен: %2.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>

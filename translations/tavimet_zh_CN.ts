@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>无法从 %1 读取设置：%2。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>在修复 %1 之前，设置不会保存：%2。</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
