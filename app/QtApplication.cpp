@@ -4,6 +4,7 @@
 
 #include "app/QtCalibrationStore.h"
 #include "app/QtCustomScaleStore.h"
+#include "app/QtRulerPlaceStore.h"
 #include "app/QtSettingsFile.h"
 #include "app/QtSignalWatcher.h"
 
@@ -19,6 +20,7 @@ QtApplication::QtApplication(int &argc, char **argv)
     setObjectName(QStringLiteral("QtApplication"));
     m_pCalibration = new QtCalibrationStore(this);
     m_pCustomScale = new QtCustomScaleStore(this);
+    m_pPlaceStore = new QtRulerPlaceStore(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -185,6 +187,7 @@ void QtApplication::loadSettings()
             QtSettingsTable::load(*this, settings);
             m_pCalibration->load(settings);
             m_pCustomScale->load(settings);
+            m_pPlaceStore->load(settings);
         },
         &strReason);
     const QString strFile = QDir::toNativeSeparators(m_pSettingsFile->sourcePath());
@@ -224,6 +227,8 @@ void QtApplication::saveSettings()
             m_pCalibration->save(settings);
             // Only when the scale or its choice changed in this run.
             m_pCustomScale->save(settings);
+            // Only when the window ends elsewhere than it started.
+            m_pPlaceStore->save(settings);
         },
         strError);
     if (!bSaved) {

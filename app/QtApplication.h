@@ -16,6 +16,7 @@ class QWidget;
 
 class QtCalibrationStore;
 class QtCustomScaleStore;
+class QtRulerPlaceStore;
 
 // The application object: runs the event loop and owns the settings model.
 // A setter that receives the value the model already holds does nothing;
@@ -91,6 +92,9 @@ public:
     // The user's custom scale and whether the ruler reads in it, saved with
     // the settings in a section of its own.
     QtCustomScaleStore *customScale() const { return m_pCustomScale; }
+    // Where the ruler's window was left on each screen, and where it is now;
+    // saved with the settings in a section of its own once it has moved.
+    QtRulerPlaceStore *placeStore() const { return m_pPlaceStore; }
 
     // What was wrong with the settings file at start (it could not be read,
     // or a line of it swallows others), in a message box over pParent;
@@ -161,4 +165,5 @@ private:
     bool m_bPixelsAt100InUse = false;
     bool m_bLoupe = QtSettingsTable::kDefaultLoupe;
     bool m_bLoupeInUse = false;
+    QtRulerPlaceStore *m_pPlaceStore = nullptr;
 };

@@ -56,12 +56,22 @@ QString QtScreenMetrics::identifier(const QString &strName, const QString &strMa
                                     const QSize &sizeScreen)
 {
     QStringList listParts;
+    const QString strMonitor = monitorKey(strName, strManufacturer, strModel, strSerial);
+    if (!strMonitor.isEmpty())
+        listParts << strMonitor;
+    listParts << QStringLiteral("%1x%2").arg(sizeScreen.width()).arg(sizeScreen.height());
+    return listParts.join(QLatin1Char('_'));
+}
+
+QString QtScreenMetrics::monitorKey(const QString &strName, const QString &strManufacturer,
+                                    const QString &strModel, const QString &strSerial)
+{
+    QStringList listParts;
     for (const QString &strPart : {strName, strManufacturer, strModel, strSerial}) {
         const QString strClean = sanitised(strPart);
         if (!strClean.isEmpty())
             listParts << strClean;
     }
-    listParts << QStringLiteral("%1x%2").arg(sizeScreen.width()).arg(sizeScreen.height());
     return listParts.join(QLatin1Char('_'));
 }
 

@@ -25,6 +25,11 @@ public:
     static QString identifier(const QString &strName, const QString &strManufacturer,
                               const QString &strModel, const QString &strSerial,
                               const QSize &sizeScreen);
+    // The same without the size: the output and the monitor on it, which
+    // stay the same when the screen's resolution or its place in the
+    // desktop changes. Empty when the toolkit reports none of them.
+    static QString monitorKey(const QString &strName, const QString &strManufacturer,
+                              const QString &strModel, const QString &strSerial);
 
     int dpiX() const { return m_nDpiX; }
     int dpiY() const { return m_nDpiY; }

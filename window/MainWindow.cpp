@@ -13,6 +13,7 @@
 #include "window/QtBevelRight.h"
 #include "window/QtIconEngineDeferred.h"
 #include "window/QtLoupe.h"
+#include "window/QtPlaceKeeper.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -77,12 +78,18 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     createKeyCommands();
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
 
-    // The ruler sizes the window for its orientation.
+    // Where the ruler was left: its orientation is set before the ruler
+    // sizes the window for it.
+    QtApplication *pApp = QtApplication::instance();
+    auto *pPlaceKeeper = new QtPlaceKeeper(this, pApp);
     m_pRuler = new QtRuler(this);
 
+    // The grip at the ruler's far end shows.
+    const bool bHorizontal = pApp->orientation() == Qt::Horizontal;
     m_pBevelRight = new QtBevelRight(this);
     m_pBevelBottom = new QtBevelBottom(this);
-    m_pBevelBottom->setVisible(false);
+    m_pBevelRight->setVisible(bHorizontal);
+    m_pBevelBottom->setVisible(!bHorizontal);
 
     auto *pLayout = new QGridLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +98,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     pLayout->addWidget(m_pBevelRight, 0, 1);
     pLayout->addWidget(m_pBevelBottom, 1, 0);
 
-    QtApplication *pApp = QtApplication::instance();
     applyOpacity(pApp->opacity());
     connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
     setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
@@ -99,6 +105,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     connect(pApp, &QtApplication::loupeChanged, this, &MainWindow::applyLoupe);
     if (pApp->loupe())
         applyLoupe(true);
+
+    pPlaceKeeper->restore();
 }
 
 void MainWindow::applyOpacity(qreal rOpacity)

@@ -440,6 +440,9 @@ void TestBevel::lengthensTheRulerWindow()
     QCOMPARE(pGrip->height(), window.height());
     const int nInch = window.logicalDpiX();
     const int nScreenWidth = window.screen()->geometry().width();
+    // From the screen's left edge (the window starts centred), so that the
+    // grip can reach the screen's full width.
+    window.move(window.screen()->geometry().topLeft());
     window.resize(kStartWidth, window.height());
     QCOMPARE(window.size(), QSize(kStartWidth, nInch));
 

@@ -206,6 +206,9 @@ void TestCommands::rightClickOpensMenuAtPointer()
     QFETCH(QString, target);
     QWidget *pTarget = m_pWindow->findChild<QWidget *>(target);
     QVERIFY(pTarget);
+    // At the screen's left edge (the window starts centred), where the menu
+    // has room to open at the pointer.
+    m_pWindow->move(m_pWindow->screen()->geometry().topLeft());
     const QPoint ptClick = pTarget->mapToGlobal(QPoint(3, 10));
 
     QPoint ptMenu;

@@ -184,6 +184,7 @@ private slots:
     void aboutDialogMatchesLinux();
     void minimizeToTrayAndBack();
     void dragEndsAfterMenuClosedOnRuler();
+    void comesBackWhereLeft();
     void creditOpensBuiltInReadme();
     void failedSaveAtCloseShowsMessage();
     void refusedFileReported_data();
@@ -535,6 +536,40 @@ void TestWineProgram::dragEndsAfterMenuClosedOnRuler()
     keys({QStringLiteral("Escape")});
     QTRY_VERIFY_WITH_TIMEOUT(!isShown(strMenu), kSlowMs);
     closeWithKey();
+}
+
+// Moved and lengthened with the keys and closed, the ruler starts there
+// again; the settings file keeps the place for the screen it is on.
+void TestWineProgram::comesBackWhereLeft()
+{
+    QVERIFY(m_pProgram->start());
+    const QRect rectStart = m_pProgram->geometry();
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(rectStart));
+    clickAt(rectStart.topLeft() + QPoint(rectStart.width() / 6, 40));
+    keys({QStringLiteral("shift+Left"), QStringLiteral("shift+Left"), QStringLiteral("Left"),
+          QStringLiteral("shift+Down"), QStringLiteral("ctrl+shift+Right"),
+          QStringLiteral("ctrl+shift+Right"), QStringLiteral("ctrl+Right")});
+    const QRect rectLeft(rectStart.topLeft() + QPoint(-21, 10), rectStart.size() + QSize(21, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pProgram->geometry(), rectLeft, kSlowMs);
+    closeWithKey();
+    {
+        QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Placement"));
+        const QString strScreen = settings.value(QStringLiteral("LastScreen")).toString();
+        QVERIFY(!strScreen.isEmpty());
+        QCOMPARE(settings.value(strScreen).toString(), QStringLiteral("%1 %2 %3 horizontal")
+                                                           .arg(rectLeft.x())
+                                                           .arg(rectLeft.y())
+                                                           .arg(rectLeft.width()));
+    }
+
+    QVERIFY(m_pProgram->start());
+    QTRY_COMPARE_WITH_TIMEOUT(m_pProgram->geometry(), rectLeft, kSlowMs);
+    const QByteArray content = TestSupport::readTextFile(m_pProgram->iniFile()).toUtf8();
+    clickAt(rectLeft.topLeft() + QPoint(rectLeft.width() / 6, 40));
+    closeWithKey();
+    // Not moved: the file stays as it was.
+    QCOMPARE(TestSupport::readTextFile(m_pProgram->iniFile()).toUtf8(), content);
 }
 
 // The program is handed over alone, with no README beside it: the About

@@ -1,0 +1,115 @@
+#include "window/QtPlaceKeeper.h"
+
+#include "app/QtApplication.h"
+#include "app/QtRulerPlaceStore.h"
+#include "ruler/QtMonitorIdentity.h"
+#include "ruler/QtScreenMetrics.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtApplication *pApp)
+    : QObject(pWindow), m_pWindow(pWindow), m_pApp(pApp)
+{
+    setObjectName(QStringLiteral("QtPlaceKeeper"));
+    const QtRulerPlaceStore *pStore = m_pApp->placeStore();
+    // Nothing kept: no screen needs naming.
+    if (pStore->places().isEmpty())
+        return;
+    const QList<QScreen *> listScreens = QGuiApplication::screens();
+    QVector<QtStartPlace::Screen> vScreens;
+    for (QScreen *pScreen : listScreens) {
+        // Rounded as widgets round the screen's resolution.
+        const QSize sizeInch(qRound(pScreen->logicalDotsPerInchX()),
+                             qRound(pScreen->logicalDotsPerInchY()));
+        vScreens.append({screenId(pScreen), pScreen->geometry(), sizeInch,
+                         pScreen == QGuiApplication::primaryScreen()});
+    }
+    m_start = QtStartPlace::choose(pStore->places(), pStore->lastScreen(), vScreens);
+    if (!m_start.isValid())
+        return;
+    m_pStartScreen = listScreens.at(m_start.screen());
+    m_pApp->setOrientation(m_start.orientation());
+    m_pWindow->setGeometry(m_start.rect());
+}
+
+QtPlaceKeeper::~QtPlaceKeeper() = default;
+
+void QtPlaceKeeper::restore()
+{
+    QScreen *pScreen = m_pStartScreen;
+    QRect rect = m_start.rect();
+    if (!m_start.isValid() || !pScreen) {
+        pScreen = QGuiApplication::primaryScreen();
+        if (!pScreen)
+            return;
+        rect = QRect(QtStartPlace::centred(m_pWindow->size(), pScreen->availableGeometry()),
+                     m_pWindow->size());
+    }
+    m_pWindow->resize(rect.size());
+    m_pWindow->move(rect.topLeft());
+    m_pApp->placeStore()->setStart(screenId(pScreen), placeOn(pScreen));
+
+    m_pWindow->installEventFilter(this);
+    // A turn that leaves the window's size as it was (one inch square).
+    connect(m_pApp, &QtApplication::orientationChanged, this, &QtPlaceKeeper::report);
+}
+
+bool QtPlaceKeeper::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        report();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}
+
+QScreen *QtPlaceKeeper::currentScreen() const
+{
+    if (QScreen *pScreen = QGuiApplication::screenAt(m_pWindow->frameGeometry().center()))
+        return pScreen;
+    const QWindow *pWindow = m_pWindow->windowHandle();
+    return pWindow ? pWindow->screen() : nullptr;
+}
+
+// The output and its monitor, without the size: a place on a screen whose
+// resolution has changed is pulled onto it.
+QString QtPlaceKeeper::screenId(QScreen *pScreen)
+{
+    if (pScreen != m_pNamedScreen) {
+        m_pNamedScreen = pScreen;
+        const QtMonitorIdentity monitor = QtMonitorIdentity::of(pScreen);
+        m_strNamedId = QtScreenMetrics::monitorKey(pScreen->name(), monitor.manufacturer(),
+                                                   monitor.model(), monitor.serialNumber());
+    }
+    return m_strNamedId;
+}
+
+QtRulerPlace QtPlaceKeeper::placeOn(const QScreen *pScreen) const
+{
+    const Qt::Orientation eOrientation = m_pApp->orientation();
+    const QSize size = m_pWindow->size();
+    return QtRulerPlace(m_pWindow->pos() - pScreen->geometry().topLeft(),
+                        eOrientation == Qt::Horizontal ? size.width() : size.height(),
+                        eOrientation);
+}
+
+// A hidden window (in the tray) or a minimised one is not where the user
+// left it on the screen.
+void QtPlaceKeeper::report()
+{
+    if (!m_pWindow->isVisible() || m_pWindow->isMinimized())
+        return;
+    QScreen *pScreen = currentScreen();
+    if (!pScreen)
+        return;
+    m_pApp->placeStore()->setPlace(screenId(pScreen), placeOn(pScreen));
+}
