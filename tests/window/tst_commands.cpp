@@ -418,15 +418,19 @@ void TestCommands::measureEntries()
     QCOMPARE(pTrayMenu->actions(), QList<QAction *>{pEntry});
 }
 
-// Ctrl+M hides the ruler, the layer covers the screen, and Escape on it
-// brings the ruler back where it was; a user who never measures has no
-// layer at all.
+// Ctrl+M hides the ruler and its loupe, the layer covers the screen, and
+// Escape on it brings both back where they were; a user who never measures
+// has no layer at all.
 void TestCommands::measureKeyHidesAndRestores()
 {
     QVERIFY(!m_pWindow->findChild<QtMeasureLayer *>());
+    QtApplication::instance()->setLoupe(true);
+    auto *pLoupe = m_pWindow->findChild<QtLoupe *>();
+    QVERIFY(pLoupe && pLoupe->isVisible());
     const QRect rectBefore = m_pWindow->geometry();
     pressKey(*m_pWindow, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(!m_pWindow->isVisible());
+    QVERIFY(!pLoupe->isVisible());
     auto *pLayer = m_pWindow->findChild<QtMeasureLayer *>();
     QVERIFY(pLayer);
     QTRY_COMPARE(pLayer->windows().size(), 1);
@@ -437,6 +441,8 @@ void TestCommands::measureKeyHidesAndRestores()
     QTRY_VERIFY(m_pWindow->isVisible());
     QVERIFY(!pLayer->isOpen());
     QCOMPARE(m_pWindow->geometry(), rectBefore);
+    QVERIFY(pLoupe->isVisible());
+    QtApplication::instance()->setLoupe(false);
     // Its window and picture are gone.
     QTRY_VERIFY(!pLayerWindow);
 }
