@@ -165,6 +165,16 @@ void QtApplication::setLoupe(bool bLoupe)
     emit loupeChanged(m_bLoupe);
 }
 
+// Any change marks the key for saving: a tool stored before stays stored,
+// even when the user comes back to the default one.
+void QtApplication::setMeasureTool(MeasureTool eMeasureTool)
+{
+    if (eMeasureTool == m_eMeasureTool)
+        return;
+    m_bMeasureToolInUse = true;
+    m_eMeasureTool = eMeasureTool;
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QtSettingsTable.h"
+#include "measure/MeasureTool.h"
 #include "ruler/Metric.h"
 
 #include <QApplication>
@@ -82,6 +83,12 @@ public:
     void setSnapToEdges(bool bSnapToEdges);
     void setEdgeTolerance(int nEdgeTolerance);
     void setLoupe(bool bLoupe);
+
+    // The measuring layer's last tool; its key is written once the user
+    // has chosen another tool than the one the run started with.
+    MeasureTool measureTool() const { return m_eMeasureTool; }
+    bool measureToolInUse() const { return m_bMeasureToolInUse; }
+    void setMeasureTool(MeasureTool eMeasureTool);
 
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
@@ -166,4 +173,6 @@ private:
     bool m_bLoupe = QtSettingsTable::kDefaultLoupe;
     bool m_bLoupeInUse = false;
     QtRulerPlaceStore *m_pPlaceStore = nullptr;
+    MeasureTool m_eMeasureTool = QtSettingsTable::kDefaultMeasureTool;
+    bool m_bMeasureToolInUse = false;
 };

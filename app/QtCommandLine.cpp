@@ -24,6 +24,7 @@ const QStringList kHelpNames = {
     QStringLiteral("h"), QStringLiteral("help")};
 const QString kHelpAll = QStringLiteral("help-all");
 const QStringList kVersionNames = {QStringLiteral("v"), QStringLiteral("version")};
+const QString kMeasure = QStringLiteral("measure");
 
 const char *const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -98,7 +99,9 @@ QtCommandLine::QtCommandLine(const QStringList &listArguments)
     const QCommandLineOption optionHelpAll(kHelpAll,
                                            tr("Displays help including Qt specific options."));
     const QCommandLineOption optionVersion(kVersionNames, tr("Displays version information."));
-    parser.addOptions({optionHelp, optionHelpAll, optionVersion});
+    const QCommandLineOption optionMeasure(
+        kMeasure, tr("Opens the measuring layer over the screen at start; Escape ends the run."));
+    parser.addOptions({optionHelp, optionHelpAll, optionVersion, optionMeasure});
     addToolkitOptions(parser);
 
     if (!parser.parse(withWindowsHelp(listArguments))) {
@@ -119,6 +122,7 @@ QtCommandLine::QtCommandLine(const QStringList &listArguments)
         m_bExits = true;
         m_strText = versionText();
     }
+    m_bMeasures = !m_bExits && parser.isSet(optionMeasure);
     if (m_bExits && !m_strText.endsWith(QLatin1Char('\n')))
         m_strText += QLatin1Char('\n');
 }

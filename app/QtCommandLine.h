@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line: --help (or Windows' /?), --version, and the
-// toolkit's own options, which pass through to it. Anything else is an error
+// The program's command line: --help (or Windows' /?), --version, --measure
+// (the measuring layer at start, for a desktop shortcut), and the toolkit's
+// own options, which pass through to it. Anything else is an error
 // named in one line. Reading it needs an application object (a
 // QCoreApplication is enough, so that --help and --version work without a
 // display). Its texts speak the language of the translators installed in
@@ -26,12 +27,16 @@ public:
     QString text() const { return m_strText; }
     // text() is an error message rather than requested output.
     bool isError() const { return m_nExitCode != 0; }
+    // --measure: the run opens the measuring layer at once, without the
+    // ruler, and ends when the layer closes.
+    bool measures() const { return m_bMeasures; }
 
     // "Tavimet 1.0.0".
     static QString versionText();
 
 private:
     bool m_bExits = false;
+    bool m_bMeasures = false;
     int m_nExitCode = 0;
     QString m_strText{};
 };

@@ -91,6 +91,14 @@ QVector<QtSettingsTable::Key> makeKeys()
          [](const App &app) { return QVariant(app.loupe()); },
          [](App &app, const QVariant &v) { app.setLoupe(v.toBool()); },
          [](const App &app) { return app.loupeInUse(); }},
+        // In a section of its own: the measuring layer's.
+        {QStringLiteral("Measure/m_eTool"), Kind::Int,
+         [] { return QVariant(MeasureTools::number(QtSettingsTable::kDefaultMeasureTool)); },
+         [](const App &app) { return QVariant(MeasureTools::number(app.measureTool())); },
+         [](App &app, const QVariant &v) {
+             app.setMeasureTool(MeasureTools::fromNumber(v.toInt()));
+         },
+         [](const App &app) { return app.measureToolInUse(); }},
     };
 }
 

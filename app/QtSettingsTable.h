@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/MeasureTool.h"
 #include "ruler/Metric.h"
 #include "ruler/QtEdgeFinder.h"
 
@@ -58,6 +59,7 @@ public:
     static constexpr int kDefaultEdgeTolerance = QtEdgeFinder::kDefaultTolerance;
     static constexpr bool kDefaultPixelsAt100 = false;
     static constexpr bool kDefaultLoupe = false;
+    static constexpr MeasureTool kDefaultMeasureTool = MeasureTool::Spacing;
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();

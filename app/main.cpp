@@ -57,12 +57,15 @@ QString programName(int argc, char **argv)
 // --help, --version or a wrong option: answered before the application
 // object exists, so that no display is needed and no settings are touched,
 // in the desktop's language.
-// Returns whether the program is to end, with the exit code in nExitCode.
-bool answerCommandLine(int &argc, char **argv, QtTranslators &translators, int &nExitCode)
+// Returns whether the program is to end, with the exit code in nExitCode;
+// bMeasure says whether the run only measures on the screen (--measure).
+bool answerCommandLine(int &argc, char **argv, QtTranslators &translators, int &nExitCode,
+                       bool &bMeasure)
 {
     const QCoreApplication core(argc, argv);
     translators.install(QtTranslators::kSystem);
     const QtCommandLine commandLine(QCoreApplication::arguments());
+    bMeasure = commandLine.measures();
     if (!commandLine.exits())
         return false;
     ConsoleText::show(commandLine.text(), commandLine.isError());
@@ -78,7 +81,8 @@ int main(int argc, char **argv)
     // Installed in each application object in turn; outlives both.
     QtTranslators translators;
     int nExitCode = 0;
-    if (answerCommandLine(argc, argv, translators, nExitCode))
+    bool bMeasure = false;
+    if (answerCommandLine(argc, argv, translators, nExitCode, bMeasure))
         return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
     auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
@@ -88,7 +92,13 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();
-    pWindow->show();
+    // --measure: the layer alone, and the run ends with it.
+    if (bMeasure) {
+        QObject::connect(pWindow, &MainWindow::measureClosed, &app, &QCoreApplication::quit);
+        pWindow->measureOnScreen();
+    } else {
+        pWindow->show();
+    }
     restoreEnvironment(bSetGlIntegration);
     // A settings file that could not be read, or that needs mending, is
     // reported once the ruler shows (a program started from a menu, and

@@ -149,6 +149,10 @@ void QtMeasureLayer::showLayer()
                 &QtMeasureLayer::copyPicture);
         connect(pWindow, &QtMeasureWindow::saveRequested, this, &QtMeasureLayer::save);
         connect(pWindow, &QtMeasureWindow::closeRequested, this, &QtMeasureLayer::close);
+        connect(pWindow, &QtMeasureWindow::loupeToggled, this, [this] {
+            setLoupe(!m_bLoupe);
+            emit loupeChanged(m_bLoupe);
+        });
         m_listWindows.append(pWindow);
     }
     m_eState = State::Open;
@@ -157,8 +161,11 @@ void QtMeasureLayer::showLayer()
         tearDown(false);
         return;
     }
-    for (QtMeasureWindow *pWindow : windows())
+    for (QtMeasureWindow *pWindow : windows()) {
         pWindow->showFullScreen();
+        if (m_bLoupe)
+            pWindow->setLoupe(true);
+    }
     m_listWindows.first()->activateWindow();
     emit opened();
 }
@@ -202,6 +209,13 @@ void QtMeasureLayer::tearDown(bool bNow)
     m_pActive = nullptr;
     m_eState = State::Closed;
     emit closed();
+}
+
+void QtMeasureLayer::setLoupe(bool bLoupe)
+{
+    m_bLoupe = bLoupe;
+    for (QtMeasureWindow *pWindow : windows())
+        pWindow->setLoupe(bLoupe);
 }
 
 void QtMeasureLayer::chooseTool(MeasureTool eTool)

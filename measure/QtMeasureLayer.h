@@ -71,6 +71,10 @@ public:
     void close();
 
     MeasureTool tool() const { return m_eTool; }
+    // The loupe beside the pointer, on or off (L on the layer toggles it);
+    // set before opening, it holds for the next opening.
+    void setLoupe(bool bLoupe);
+    bool loupe() const { return m_bLoupe; }
     // The measurements kept, and the windows, while the layer is open.
     const QtMeasureBoard *board() const { return m_pBoard; }
     QList<QtMeasureWindow *> windows() const;
@@ -82,6 +86,8 @@ signals:
     void opened();
     // The user chose another tool: the caller keeps it for the next time.
     void toolChanged(MeasureTool eTool);
+    // L turned the loupe on or off: the caller keeps it too.
+    void loupeChanged(bool bLoupe);
     // The layer is gone and the windows hidden for it are back.
     void closed();
 
@@ -112,6 +118,7 @@ private:
     std::vector<Screen> m_vScreens;
     int m_nTolerance = 0;
     MeasureTool m_eTool = MeasureTool::Spacing;
+    bool m_bLoupe = false;
     QTimer m_timerSettle;
     QList<QPointer<QWidget>> m_listHidden;
     QPointer<QWidget> m_pActive;

@@ -1,9 +1,12 @@
 #include "measure/QtMeasureWindow.h"
 
 #include "measure/QtMeasureBoard.h"
+#include "measure/QtMeasureLoupe.h"
 #include "measure/QtMeasureToolBar.h"
 #include "ruler/QtEdgeSnap.h"
+#include "ruler/QtScreenMetrics.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +22,9 @@ namespace {
 // pixels.
 constexpr double kHitReach = 4.0;
 constexpr int kLargeStep = 10;
+// One notch of a wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
+constexpr double kDefaultDpi = 96.0;
 
 double ratioOf(const QtMeasureWindow::Setup &setup)
 {
@@ -55,7 +61,8 @@ QtMeasureWindow::QtMeasureWindow(const Setup &setup, const QtMeasureUnit &unit,
       m_nScreen(setup.nScreen), m_picture(withoutRatio(setup.picture)), m_rRatio(ratioOf(setup)),
       m_unit(unit), m_pBoard(pBoard), m_editor(pBoard, setup.nScreen, m_picture, setup.nTolerance,
                                                QtEdgeSnap::kReach * ratioOf(setup)),
-      m_drawing(unit, font(), m_picture.size()), m_pToolBar(new QtMeasureToolBar(this))
+      m_drawing(unit, font(), m_picture.size()), m_pToolBar(new QtMeasureToolBar(this)),
+      m_rDpi(setup.pScreen ? QtScreenMetrics::of(setup.pScreen).dpiX() : kDefaultDpi)
 {
     setObjectName(QStringLiteral("QtMeasureWindow"));
     setWindowTitle(tr("Measure on screen"));
@@ -226,6 +233,55 @@ void QtMeasureWindow::mouseMoveEvent(QMouseEvent *pEvent)
     m_eModifiers = pEvent->modifiers();
     m_editor.move(m_ptPointer, m_eModifiers);
     followDraft();
+    followLoupe(pEvent->pos());
+}
+
+void QtMeasureWindow::setLoupe(bool bLoupe)
+{
+    m_bLoupe = bLoupe;
+    if (bLoupe && !m_pLoupe)
+        m_pLoupe = new QtMeasureLoupe(m_picture, m_rRatio, m_rDpi, this);
+    followLoupe(mapFromGlobal(QCursor::pos()));
+}
+
+bool QtMeasureWindow::loupeShows() const
+{
+    return m_pLoupe && m_pLoupe->isVisible();
+}
+
+void QtMeasureWindow::followLoupe(const QPoint &ptWidget)
+{
+    if (!m_pLoupe)
+        return;
+    if (!m_bLoupe || !rect().contains(ptWidget)) {
+        m_pLoupe->hide();
+        return;
+    }
+    const QtMeasurement draft = m_editor.draft();
+    const QString strReading =
+        draft.isValid() && draft.isComplete() ? draft.text(m_unit) : QString();
+    m_pLoupe->follow(pixelAt(ptWidget), ptWidget, strReading);
+    m_pLoupe->show();
+    m_pLoupe->raise();
+}
+
+void QtMeasureWindow::magnifyLoupe(int nSteps)
+{
+    if (loupeShows())
+        m_pLoupe->magnify(nSteps);
+}
+
+void QtMeasureWindow::wheelEvent(QWheelEvent *pEvent)
+{
+    if (!loupeShows()) {
+        QWidget::wheelEvent(pEvent);
+        return;
+    }
+    m_nWheelRest += pEvent->angleDelta().y();
+    const int nSteps = m_nWheelRest / kWheelStep;
+    m_nWheelRest -= nSteps * kWheelStep;
+    magnifyLoupe(nSteps);
+    pEvent->accept();
 }
 
 void QtMeasureWindow::mouseReleaseEvent(QMouseEvent *pEvent)
@@ -277,6 +333,12 @@ bool QtMeasureWindow::handleCommandKey(const QKeyEvent *pEvent)
         emit copyPictureRequested(m_nScreen);
     } else if (nKey == Qt::Key_S && eModifiers == Qt::ControlModifier) {
         emit saveRequested(m_nScreen);
+    } else if (nKey == Qt::Key_L && eModifiers == Qt::NoModifier) {
+        emit loupeToggled();
+    } else if ((nKey == Qt::Key_Plus || nKey == Qt::Key_Equal) && bPlain) {
+        magnifyLoupe(1);
+    } else if (nKey == Qt::Key_Minus && bPlain) {
+        magnifyLoupe(-1);
     } else if (nKey == Qt::Key_Escape) {
         if (!dropDraft())
             emit closeRequested();
@@ -329,4 +391,6 @@ void QtMeasureWindow::leaveEvent(QEvent *pEvent)
     QWidget::leaveEvent(pEvent);
     m_editor.leave();
     followDraft();
+    if (m_pLoupe)
+        m_pLoupe->hide();
 }

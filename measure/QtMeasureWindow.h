@@ -13,6 +13,7 @@
 
 class QScreen;
 class QtMeasureBoard;
+class QtMeasureLoupe;
 class QtMeasureToolBar;
 
 // The measuring layer on one screen: a frameless window over the whole
@@ -26,7 +27,9 @@ class QtMeasureToolBar;
 // pointer, else the last; Ctrl+Z the last; the arrow keys move the last
 // point (Shift: by ten); Ctrl+C, Ctrl+Shift+C and Ctrl+S copy and save;
 // Escape drops what is being drawn, else closes the layer, as the right
-// button does on an empty place (on a measurement it removes that one).
+// button does on an empty place (on a measurement it removes that one); L
+// asks for the loupe on or off, and while it shows + and - (or the wheel)
+// change its magnification.
 class QtMeasureWindow : public QWidget
 {
     Q_OBJECT
@@ -54,6 +57,10 @@ public:
     // The picture with every measurement on this screen drawn on it.
     QImage renderedPicture() const;
     const QtMeasureUnit &unit() const { return m_unit; }
+    // The loupe beside the pointer while the pointer is over this window;
+    // made when first turned on.
+    void setLoupe(bool bLoupe);
+    const QtMeasureLoupe *loupe() const { return m_pLoupe; }
 
 signals:
     void toolChosen(MeasureTool eTool);
@@ -61,6 +68,7 @@ signals:
     void copyPictureRequested(int nScreen);
     void saveRequested(int nScreen);
     void closeRequested();
+    void loupeToggled();
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
@@ -71,6 +79,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *pEvent) override;
     void enterEvent(QEvent *pEvent) override;
     void leaveEvent(QEvent *pEvent) override;
+    void wheelEvent(QWheelEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
 
 private:
@@ -89,6 +98,11 @@ private:
     // Arrow keys: the step they move a point by; none for other keys.
     static QPoint arrowStep(const QKeyEvent *pEvent);
     bool handleCommandKey(const QKeyEvent *pEvent);
+    // Shows the loupe where the pointer is, or hides it when it is off or
+    // the pointer is elsewhere.
+    void followLoupe(const QPoint &ptWidget);
+    bool loupeShows() const;
+    void magnifyLoupe(int nSteps);
 
     int m_nScreen = 0;
     QImage m_picture;
@@ -107,4 +121,9 @@ private:
     // all those pixels.
     QVector<QPair<QtMeasurement, QRegion>> m_vKept;
     QRegion m_regionKept;
+    double m_rDpi = 0.0;
+    bool m_bLoupe = false;
+    QtMeasureLoupe *m_pLoupe = nullptr;
+    // Eighths of a degree the wheel turned and not yet a whole step.
+    int m_nWheelRest = 0;
 };

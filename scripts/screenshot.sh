@@ -43,6 +43,10 @@ take_shots() {
     shot_about
     shot_scale
     shot_loupe
+    shot_measure_spacing
+    shot_measure_box
+    shot_measure_line
+    shot_measure_angle
     if [ -n "$WINDOWS_EXE" ]; then
         shot_windows
     fi
@@ -108,7 +112,7 @@ shot_calibration() {
 # blurred: it names the machine the shot was taken on.
 shot_about() {
     start_program
-    open_dialog 10
+    open_dialog 11
     save_window "$OUT/about.png" "$DIALOG"
     blur_region "$OUT/about.png" 250x18+128+61
     stop_program
@@ -204,7 +208,90 @@ shot_loupe() {
     wait "$viewer" || true
 }
 
+# The measuring layer over the page, started with --measure, one picture for
+# each tool: the page and the layer's toolbar at the top edge.
+AROUND_LAYER=1200x470+0+0
+
+# Spacing: the pointer in the card's empty middle, the lines running to its
+# left and top edges, the logo and the name.
+shot_measure_spacing() {
+    start_measuring 1
+    xdotool mousemove 420 265
+    xdotool sleep 0.3
+    xdotool mousemove 421 266
+    xdotool sleep 0.5
+    save_screen "$OUT/measure-spacing.png" "$AROUND_LAYER"
+    stop_measuring
+}
+
+# Box: dragged from just outside the card's corners; its sides snap to them.
+shot_measure_box() {
+    start_measuring 2
+    drag_on_layer 300 210 625 422
+    xdotool mousemove 700 470
+    xdotool sleep 0.5
+    save_screen "$OUT/measure-box.png" "$AROUND_LAYER"
+    stop_measuring
+}
+
+# Line: from the card's bottom left corner across the page, in centimetres.
+shot_measure_line() {
+    start_measuring 3
+    drag_on_layer 302 419 760 180
+    xdotool mousemove 900 470
+    xdotool sleep 0.5
+    save_screen "$OUT/measure-line.png" "$AROUND_LAYER"
+    stop_measuring
+}
+
+# Angle: the fold guide's vertex, then a point on each of its lines.
+shot_measure_angle() {
+    start_measuring 4
+    for point in "1020 224" "1160 224" "1097 123"; do
+        xdotool mousemove $point
+        xdotool sleep 0.2
+        xdotool click 1
+        xdotool sleep 0.2
+    done
+    xdotool mousemove 900 470
+    xdotool sleep 0.5
+    save_screen "$OUT/measure-angle.png" "$AROUND_LAYER"
+    stop_measuring
+}
+
 # --- helpers ---------------------------------------------------------------
+
+# Starts the copied program with --measure, waits for the layer and chooses
+# the tool of the given key.
+start_measuring() {
+    "$WORK/Tavimet" --measure &
+    PROGRAM_PID=$!
+    WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | tail -n1)
+    xdotool sleep 0.5
+    xdotool key "$1"
+    xdotool sleep 0.2
+}
+
+# Escape ends a run started with --measure.
+stop_measuring() {
+    xdotool key Escape
+    wait "$PROGRAM_PID" || true
+    rm -f "$WORK/Tavimet.ini"
+}
+
+# Drags with the left button from one place to another in small steps.
+drag_on_layer() {
+    local step
+    xdotool mousemove "$1" "$2"
+    xdotool sleep 0.2
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
+        xdotool sleep 0.05
+    done
+    xdotool mouseup 1
+    xdotool sleep 0.3
+}
 
 # Renders the page with Chromium, headless, at a scale of 1 and shows the
 # picture at the screen's top left, pixel for pixel (ImageMagick's display).

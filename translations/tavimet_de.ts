@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Auf dem Bildschirm messen</translation>
+    </message>
+</context>
+<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -65,6 +72,10 @@
     <message>
         <source>%1: Unexpected argument &apos;%2&apos;.</source>
         <translation>%1: Unerwartetes Argument „%2“.</translation>
+    </message>
+    <message>
+        <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
+        <translation>Öffnet beim Start die Messebene über dem Bildschirm; Esc beendet das Programm.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Mesurer à l’écran</translation>
+    </message>
+</context>
+<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -65,6 +72,10 @@
     <message>
         <source>%1: Unexpected argument &apos;%2&apos;.</source>
         <translation>%1 : argument inattendu « %2 ».</translation>
+    </message>
+    <message>
+        <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
+        <translation>Ouvre le calque de mesure sur l’écran au démarrage ; Échap quitte le programme.</translation>
     </message>
 </context>
 <context>

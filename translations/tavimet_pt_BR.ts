@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Medir na tela</translation>
+    </message>
+</context>
+<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -65,6 +72,10 @@
     <message>
         <source>%1: Unexpected argument &apos;%2&apos;.</source>
         <translation>%1: argumento inesperado “%2”.</translation>
+    </message>
+    <message>
+        <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
+        <translation>Abre a camada de medição sobre a tela ao iniciar; Esc encerra o programa.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Измерить на экране</translation>
+    </message>
+</context>
+<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -65,6 +72,10 @@
     <message>
         <source>%1: Unexpected argument &apos;%2&apos;.</source>
         <translation>%1: неожиданный аргумент «%2».</translation>
+    </message>
+    <message>
+        <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
+        <translation>Открывает слой измерения поверх экрана при запуске; Esc завершает программу.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>屏幕测量</translation>
+    </message>
+</context>
+<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -65,6 +72,10 @@
     <message>
         <source>%1: Unexpected argument &apos;%2&apos;.</source>
         <translation>%1：意外的参数“%2”。</translation>
+    </message>
+    <message>
+        <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
+        <translation>启动时在屏幕上打开测量层；按 Esc 结束程序。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "window/QtBevelRight.h"
 #include "window/QtIconEngineDeferred.h"
 #include "window/QtLoupe.h"
+#include "window/QtMeasureCommand.h"
 #include "window/QtPlaceKeeper.h"
 
 #include <QAction>
@@ -106,6 +107,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     if (pApp->loupe())
         applyLoupe(true);
 
+    m_pMeasure = new QtMeasureCommand(pApp, this);
+    connect(m_pMeasure, &QtMeasureCommand::closed, this, &MainWindow::measureClosed);
+
     pPlaceKeeper->restore();
 }
 
@@ -184,6 +188,10 @@ void MainWindow::createTrayIcon()
     m_pSystemTrayIcon->setIcon(QIcon(QStringLiteral(":/Tavimet.ico")));
     m_pSystemTrayIcon->setToolTip(QStringLiteral(TAVIMET_PRODUCT_NAME));
     connect(m_pSystemTrayIcon, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
+    auto *pTrayMenu = new QMenu(this);
+    pTrayMenu->setObjectName(QStringLiteral("trayMenu"));
+    pTrayMenu->addAction(m_pActionMeasure);
+    m_pSystemTrayIcon->setContextMenu(pTrayMenu);
 }
 
 void MainWindow::createMenu()
@@ -221,6 +229,7 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
+    createMeasureCommand();
     createLoupeCommands();
     m_pMenu->addSeparator();
 
@@ -426,4 +435,19 @@ void MainWindow::magnifyLoupe(int nSteps)
 {
     if (m_pLoupe && m_pLoupe->isVisible())
         m_pLoupe->magnify(nSteps);
+}
+
+void MainWindow::createMeasureCommand()
+{
+    m_pActionMeasure =
+        m_pMenu->addAction(standardIcon(QStyle::SP_DesktopIcon), tr("Measure on screen"));
+    m_pActionMeasure->setObjectName(QStringLiteral("actionMeasureOnScreen"));
+    m_pActionMeasure->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_pActionMeasure, &QAction::triggered, this, &MainWindow::measureOnScreen);
+}
+
+// The loupe beside the ruler hides and comes back with this window.
+void MainWindow::measureOnScreen()
+{
+    m_pMeasure->open({this});
 }

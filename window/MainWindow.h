@@ -17,6 +17,7 @@ class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
 class QtLoupe;
+class QtMeasureCommand;
 
 // The program's only top-level window: frameless and translucent, it holds
 // the ruler and its resize grips and owns the commands.
@@ -41,6 +42,13 @@ public:
     // or size, does: the minimum of one logical inch, the grips, and the
     // ruler's scale, thickness and length limit follow the screen.
     void followScreenMetrics(const QtScreenMetrics &metrics);
+
+    // "Measure on screen": the measuring layer over every screen, this
+    // window hidden until it closes (measureClosed).
+    void measureOnScreen();
+
+signals:
+    void measureClosed();
 
 protected:
     // Triggers every command whose shortcut is the pressed key with its
@@ -83,6 +91,9 @@ private:
     void copyColour();
     void magnifyLoupe(int nSteps);
 
+    // "Measure on screen" (Ctrl+M), in the context menu and the tray's.
+    void createMeasureCommand();
+
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.
@@ -99,6 +110,8 @@ private:
     QtLoupe *m_pLoupe = nullptr;
     QAction *m_pActionLoupe = nullptr;
     QAction *m_pActionCopyColour = nullptr;
+    QAction *m_pActionMeasure = nullptr;
+    QtMeasureCommand *m_pMeasure = nullptr;
 
     static MainWindow *s_pInstance;
 };

@@ -12,6 +12,8 @@ class TestCommandLine : public QObject
 private slots:
     void answers_data();
     void answers();
+    void measure_data();
+    void measure();
 };
 
 void TestCommandLine::answers_data()
@@ -70,6 +72,36 @@ void TestCommandLine::answers()
     } else {
         QCOMPARE(commandLine.text(), text);
     }
+}
+
+void TestCommandLine::measure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("measures");
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("--measure") << QStringList{QStringLiteral("--measure")} << true;
+    QTest::newRow("-measure") << QStringList{QStringLiteral("-measure")} << true;
+    QTest::newRow("with a toolkit option")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                       QStringLiteral("--measure")}
+        << true;
+    // Help wins: nothing is measured.
+    QTest::newRow("with --help") << QStringList{QStringLiteral("--measure"),
+                                                QStringLiteral("--help")}
+                                 << false;
+}
+
+// --measure starts the program measuring, and the help names it.
+void TestCommandLine::measure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, measures);
+    const QtCommandLine commandLine(QStringList{QStringLiteral("tavimet")} + arguments);
+    QCOMPARE(commandLine.measures(), measures);
+    if (measures)
+        QVERIFY(!commandLine.exits());
+    const QtCommandLine help(QStringList{QStringLiteral("tavimet"), QStringLiteral("--help")});
+    QVERIFY(help.text().contains(QStringLiteral("--measure")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

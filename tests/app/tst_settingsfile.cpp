@@ -44,11 +44,14 @@ private slots:
     void showPixelsWrittenOnceUsed();
     void edgeSettingsWrittenOnceUsed_data();
     void edgeSettingsWrittenOnceUsed();
+    void measureToolWrittenOnceChanged_data();
+    void measureToolWrittenOnceChanged();
 
 private:
     std::unique_ptr<QtApplication> makeApp();
     QString iniFile() const { return TestSupport::iniFileOf(m_argv0); }
-    QStringList generalLines() const;
+    QStringList generalLines() const { return sectionLines(QStringLiteral("General")); }
+    QStringList sectionLines(const QString &strSection) const;
     static QVariant modelValue(const QtApplication &app, const QString &key);
 
     char *m_argv0 = nullptr;
@@ -120,15 +123,15 @@ void TestSettingsFile::cleanup()
     QFile::remove(iniFile());
 }
 
-QStringList TestSettingsFile::generalLines() const
+QStringList TestSettingsFile::sectionLines(const QString &strSection) const
 {
     QStringList lines;
-    bool bInGeneral = false;
+    bool bInSection = false;
     const QStringList all = TestSupport::readTextFile(iniFile()).split(QLatin1Char('\n'));
     for (const QString &line : all) {
         if (line.startsWith(QLatin1Char('[')))
-            bInGeneral = line == QStringLiteral("[General]");
-        else if (bInGeneral && !line.isEmpty())
+            bInSection = line == QLatin1Char('[') + strSection + QLatin1Char(']');
+        else if (bInSection && !line.isEmpty())
             lines << line;
     }
     return lines;
@@ -618,6 +621,55 @@ void TestSettingsFile::edgeSettingsWrittenOnceUsed()
     }
     QCOMPARE(generalLines().filter(key), written.isEmpty() ? QStringList() : QStringList(written));
     QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
+}
+
+void TestSettingsFile::measureToolWrittenOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // The tools chosen one after the other in the run, by their keys.
+    QTest::addColumn<QList<int>>("tools");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("nextRun");
+    const QByteArray nine = "[General]\nm_bIndicator=true\nm_bStayOnTop=false\n"
+                            "m_bVerticalUp=false\nm_cBackground1=#ffff00\n"
+                            "m_cBackground2=#ffff7f\nm_cText=#000000\nm_eMetric=1\n"
+                            "m_fontText=\"Sans Serif,9,-1,5,50,0,0,0,0,0\"\nm_rOpacity=0.8\n";
+    QTest::newRow("never chosen") << nine << QList<int>() << QString() << 1;
+    QTest::newRow("the first tool chosen again") << nine << QList<int>{1} << QString() << 1;
+    QTest::newRow("line chosen") << nine << QList<int>{3} << "m_eTool=3" << 3;
+    QTest::newRow("line, then spacing again") << nine << QList<int>{3, 1} << "m_eTool=1" << 1;
+    QTest::newRow("in the file, kept") << nine + "\n[Measure]\nm_eTool=4\n"
+                                       << QList<int>() << "m_eTool=4" << 4;
+    QTest::newRow("in the file, another chosen") << nine + "\n[Measure]\nm_eTool=4\n"
+                                                 << QList<int>{2} << "m_eTool=2" << 2;
+    QTest::newRow("edited by hand to no tool") << nine + "\n[Measure]\nm_eTool=9\n"
+                                               << QList<int>() << "m_eTool=9" << 1;
+}
+
+// The measuring layer's last tool has a section of its own, written only
+// once the user chose another tool; a run that chooses none leaves the
+// file as it was, byte for byte, and the nine keys as they were.
+void TestSettingsFile::measureToolWrittenOnceChanged()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<int>, tools);
+    QFETCH(QString, written);
+    QFETCH(int, nextRun);
+    QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        for (const int nTool : tools)
+            pApp->setMeasureTool(MeasureTools::fromNumber(nTool));
+    }
+    QCOMPARE(sectionLines(QStringLiteral("Measure")),
+             written.isEmpty() ? QStringList() : QStringList(written));
+    QCOMPARE(generalLines().size(), 9);
+    const bool bChosen = !tools.isEmpty() && tools != QList<int>{1};
+    if (!bChosen)
+        QCOMPARE(TestSupport::readTextFile(iniFile()).toUtf8(), content);
+
+    auto pApp = makeApp();
+    QCOMPARE(pApp->measureTool(), MeasureTools::fromNumber(nextRun));
 }
 
 int main(int argc, char **argv)

@@ -90,7 +90,7 @@ int menuEntryNumber(const QString &strText)
         if (pAction->isSeparator() || !pAction->isEnabled())
             continue;
         ++nEntry;
-        if (pAction->text() == strText)
+        if (pAction->text() == strText || pAction->objectName() == strText)
             return nEntry;
     }
     return 0;

@@ -42,8 +42,8 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle,
 
 // The place of a command in the program's context menu as the keyboard
 // counts it (1 for the first entry; separators and disabled entries not
-// counted), found by its text in a main window built for the purpose; 0 when
-// there is none. Needs the program's application object.
+// counted), found by its text or its object name in a main window built for
+// the purpose; 0 when there is none. Needs the program's application object.
 int menuEntryNumber(const QString &strText);
 
 } // namespace TestSupport

@@ -87,7 +87,7 @@ bool X11Session::start()
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(m_bCaptureErrors ? QProcess::SeparateChannels
                                                      : QProcess::ForwardedErrorChannel);
-    m_process.start(m_strExecutable, QStringList());
+    m_process.start(m_strExecutable, m_listArguments);
     if (!m_process.waitForStarted())
         return false;
     QDeadlineTimer deadline(kStartTimeoutMs);

@@ -34,6 +34,8 @@ public:
 
     // Adds to the program's environment; takes effect at start().
     void setEnvironmentVariable(const QString &strName, const QString &strValue);
+    // The program's command line arguments; take effect at start().
+    void setArguments(const QStringList &listArguments) { m_listArguments = listArguments; }
     // Keeps what the program writes on standard error for standardError()
     // instead of passing it on; takes effect at start().
     void captureStandardError() { m_bCaptureErrors = true; }
@@ -89,5 +91,6 @@ private:
     QString m_strWindowId;
     QProcess m_process;
     QProcessEnvironment m_environment;
+    QStringList m_listArguments;
     bool m_bCaptureErrors = false;
 };

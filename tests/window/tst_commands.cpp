@@ -2,6 +2,8 @@
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
+#include "measure/QtMeasureLayer.h"
+#include "measure/QtMeasureWindow.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
 
@@ -48,6 +50,11 @@ QSize defaultSize(const QWidget &window, Qt::Orientation eOrientation)
                                           : QSize(window.logicalDpiX(), sizeScreen.height() / 2);
 }
 
+QAction *measureEntry(QWidget &widget)
+{
+    return widget.findChild<QAction *>(QStringLiteral("actionMeasureOnScreen"));
+}
+
 bool sameImage(const QIcon &icon1, const QIcon &icon2)
 {
     const QSize size(32, 32);
@@ -78,6 +85,8 @@ private slots:
     void trayActivation_data();
     void trayActivation();
     void loupeKeyAndEntry();
+    void measureEntries();
+    void measureKeyHidesAndRestores();
 
 private:
     MainWindow *m_pWindow = nullptr;
@@ -116,6 +125,7 @@ void TestCommands::menuOrder()
                                       "-",
                                       "Snap to edges",
                                       "Measure gap",
+                                      "Measure on screen",
                                       "-",
                                       "Loupe",
                                       "Copy colour",
@@ -190,7 +200,9 @@ void TestCommands::trayIconSetUp()
     const QList<QSize> listSizes = pTray->icon().availableSizes();
     QCOMPARE(listSizes.value(0), QSize(130, 64));
     QVERIFY(listSizes.contains(QSize(16, 16)));
-    QVERIFY(!pTray->contextMenu());
+    // Its menu holds "Measure on screen".
+    QVERIFY(pTray->contextMenu());
+    QCOMPARE(pTray->contextMenu()->objectName(), QStringLiteral("trayMenu"));
     QVERIFY(!pTray->isVisible());
 }
 
@@ -393,6 +405,49 @@ void TestCommands::loupeKeyAndEntry()
     QVERIFY(!pLoupe->isVisible() && !pCopy->isEnabled());
     pressKey(*m_pWindow, Qt::Key_Plus, Qt::NoModifier);
     QCOMPARE(pLoupe->magnification(), 4);
+}
+
+// "Measure on screen" in the context menu and, the same command, in the
+// tray icon's menu, with Ctrl+M.
+void TestCommands::measureEntries()
+{
+    QAction *pEntry = measureEntry(*menuOf(*m_pWindow));
+    QVERIFY(pEntry);
+    QVERIFY(menuOf(*m_pWindow)->actions().contains(pEntry));
+    QCOMPARE(pEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QVERIFY(!pEntry->icon().isNull());
+    QMenu *pTrayMenu = trayIconOf(*m_pWindow)->contextMenu();
+    QVERIFY(pTrayMenu);
+    QCOMPARE(pTrayMenu->actions(), QList<QAction *>{pEntry});
+}
+
+// Ctrl+M hides the ruler and its loupe, the layer covers the screen, and
+// Escape on it brings both back where they were; a user who never measures
+// has no layer at all.
+void TestCommands::measureKeyHidesAndRestores()
+{
+    QVERIFY(!m_pWindow->findChild<QtMeasureLayer *>());
+    QtApplication::instance()->setLoupe(true);
+    auto *pLoupe = m_pWindow->findChild<QtLoupe *>();
+    QVERIFY(pLoupe && pLoupe->isVisible());
+    const QRect rectBefore = m_pWindow->geometry();
+    pressKey(*m_pWindow, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(!m_pWindow->isVisible());
+    QVERIFY(!pLoupe->isVisible());
+    auto *pLayer = m_pWindow->findChild<QtMeasureLayer *>();
+    QVERIFY(pLayer);
+    QTRY_COMPARE(pLayer->windows().size(), 1);
+    QPointer<QtMeasureWindow> pLayerWindow = pLayer->windows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(pLayerWindow));
+    QCOMPARE(pLayerWindow->geometry(), m_pWindow->screen()->geometry());
+    QTest::keyClick(pLayerWindow, Qt::Key_Escape);
+    QTRY_VERIFY(m_pWindow->isVisible());
+    QVERIFY(!pLayer->isOpen());
+    QCOMPARE(m_pWindow->geometry(), rectBefore);
+    QVERIFY(pLoupe->isVisible());
+    QtApplication::instance()->setLoupe(false);
+    // Its window and picture are gone.
+    QTRY_VERIFY(!pLayerWindow);
 }
 
 TAVIMET_TEST_MAIN(TestCommands)

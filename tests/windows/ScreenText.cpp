@@ -7,7 +7,6 @@
 namespace {
 
 // Small dialog fonts are read best enlarged and in pure black and white.
-constexpr int kScale = 4;
 constexpr int kInkThreshold = 128;
 constexpr int kTimeoutMs = 30000;
 
@@ -30,11 +29,11 @@ enum Column
 };
 constexpr int kWordLevel = 5;
 
-QImage prepared(const QImage &image, int nColumnsToSkip)
+QImage prepared(const QImage &image, int nColumnsToSkip, int nScale)
 {
     QImage gray = image.copy(nColumnsToSkip, 0, image.width() - nColumnsToSkip, image.height())
                       .convertToFormat(QImage::Format_Grayscale8)
-                      .scaled(image.width() * kScale, image.height() * kScale,
+                      .scaled(image.width() * nScale, image.height() * nScale,
                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int y = 0; y < gray.height(); ++y) {
         uchar *pLine = gray.scanLine(y);
@@ -46,12 +45,12 @@ QImage prepared(const QImage &image, int nColumnsToSkip)
 
 } // namespace
 
-ScreenText::ScreenText(const QImage &image, int nColumnsToSkip)
+ScreenText::ScreenText(const QImage &image, int nColumnsToSkip, int nScale)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    prepared(image, nColumnsToSkip).save(&buffer, "PNG");
+    prepared(image, nColumnsToSkip, nScale).save(&buffer, "PNG");
 
     QProcess tesseract;
     tesseract.start(QStringLiteral("tesseract"),
@@ -74,9 +73,9 @@ ScreenText::ScreenText(const QImage &image, int nColumnsToSkip)
                                    .arg(fields.at(Block).toInt(), 4, 10, QLatin1Char('0'))
                                    .arg(fields.at(Paragraph).toInt(), 4, 10, QLatin1Char('0'))
                                    .arg(fields.at(LineNumber).toInt(), 4, 10, QLatin1Char('0'));
-        const QRect rectWord(nColumnsToSkip + fields.at(Left).toInt() / kScale,
-                             fields.at(Top).toInt() / kScale, fields.at(Width).toInt() / kScale,
-                             fields.at(Height).toInt() / kScale);
+        const QRect rectWord(nColumnsToSkip + fields.at(Left).toInt() / nScale,
+                             fields.at(Top).toInt() / nScale, fields.at(Width).toInt() / nScale,
+                             fields.at(Height).toInt() / nScale);
         Line &line = mapLines[strKey];
         line.strText +=
             (line.strText.isEmpty() ? QString() : QStringLiteral(" ")) + fields.at(Text).trimmed();

@@ -16,9 +16,14 @@ public:
         QRect rect{}; // in the picture's own pixels
     };
 
+    // The picture is enlarged this many times for the recognition.
+    static constexpr int kScale = 4;
+
     // Reads the picture; strips nColumnsToSkip columns at the left first (a
-    // menu's icons confuse the recognition).
-    explicit ScreenText(const QImage &image, int nColumnsToSkip = 0);
+    // menu's icons confuse the recognition). The same pixels always read the
+    // same; another enlargement (nScale) may read a word that this one
+    // confuses.
+    explicit ScreenText(const QImage &image, int nColumnsToSkip = 0, int nScale = kScale);
 
     const QVector<Line> &lines() const { return m_vLines; }
     // All lines, one per row.

@@ -76,16 +76,21 @@ bool WineProgram::setLogicalDpi(int nDpi)
 
 bool WineProgram::start()
 {
+    return start({}, QString::fromLatin1(kMainWindowName));
+}
+
+bool WineProgram::start(const QStringList &listArguments, const QString &strWindowName)
+{
     if (!m_bValid)
         return false;
     m_strWindowId.clear();
     m_process.setProcessEnvironment(environment());
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setWorkingDirectory(m_dirProgram.path());
-    m_process.start(QStringLiteral("wine"), {m_strExecutable});
+    m_process.start(QStringLiteral("wine"), QStringList{m_strExecutable} + listArguments);
     if (!m_process.waitForStarted())
         return false;
-    m_strWindowId = waitForWindowNamed(QString::fromLatin1(kMainWindowName));
+    m_strWindowId = waitForWindowNamed(strWindowName);
     return !m_strWindowId.isEmpty();
 }
 

@@ -51,6 +51,9 @@ public:
     // Starts the program and waits until its main window (the ruler's, titled
     // with the program's name) shows.
     bool start();
+    // Starts it with arguments and waits for its window of the given name
+    // (the measuring layer's, say).
+    bool start(const QStringList &listArguments, const QString &strWindowName);
     QString windowId() const { return m_strWindowId; }
     QRect geometry() const { return windowGeometry(m_strWindowId); }
     static QRect windowGeometry(const QString &strWindowId);

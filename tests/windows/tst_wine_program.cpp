@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace RulerTest;
@@ -108,10 +109,13 @@ ScreenText readWindowUntil(const QString &strWindowId,
                            const std::function<bool(const ScreenText &)> &fnReadsAll,
                            int nColumnsToSkip = 0)
 {
+    // A window that shows all it will still reads the same each time: each
+    // try reads at another enlargement.
+    const int kScales[] = {ScreenText::kScale, ScreenText::kScale - 1, ScreenText::kScale + 1};
     QDeadlineTimer deadline(kSlowMs);
-    for (;;) {
+    for (int nTry = 0;; ++nTry) {
         ScreenText text(X11Session::screenshot(WineProgram::windowGeometry(strWindowId)),
-                        nColumnsToSkip);
+                        nColumnsToSkip, kScales[nTry % std::size(kScales)]);
         if (fnReadsAll(text) || deadline.hasExpired())
             return text;
         QTest::qWait(kPollMs);

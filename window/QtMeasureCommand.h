@@ -1,0 +1,44 @@
+#pragma once
+
+#include "measure/QtScreenGrab.h"
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+class QtApplication;
+class QtMeasureLayer;
+
+// "Measure on screen": opens the measuring layer with what the ruler
+// measures in (its unit, each screen's calibration, the custom scale, the
+// pixels at 100 %), the edge tolerance, the loupe and the tool used last,
+// and keeps a new choice of tool or loupe in the settings.
+//
+// The layer is made when it first opens: a user who never measures on the
+// screen pays nothing for it.
+class QtMeasureCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    QtMeasureCommand(QtApplication *pApp, QObject *pParent);
+    ~QtMeasureCommand() override;
+
+    // Hides the windows given (those shown) while the pictures are taken and
+    // the layer is open; does nothing while it is open.
+    void open(const QList<QWidget *> &listOwnWindows);
+    bool isOpen() const;
+    // Null until the layer first opened.
+    QtMeasureLayer *layer() const { return m_pLayer; }
+
+signals:
+    // The layer is gone and the hidden windows are back.
+    void closed();
+
+private:
+    void createLayer();
+
+    QtApplication *m_pApp = nullptr;
+    QtScreenGrab m_grab;
+    QtMeasureLayer *m_pLayer = nullptr;
+};
