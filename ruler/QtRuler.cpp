@@ -234,9 +234,20 @@ void QtRuler::moveWindowBy(const QPoint &ptDelta)
                                             pScreen->geometry(), sizeInch));
 }
 
+// An upward scale counts from the window's bottom edge: it grows and
+// shrinks at its top.
 void QtRuler::lengthenWindowBy(int nDelta)
 {
-    m_pWidget->resize(QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta));
+    const QSize size = QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta);
+    if (m_eDirection != QtRulerFrame::Direction::Upward) {
+        m_pWidget->resize(size);
+        return;
+    }
+    const QSize sizeAllowed =
+        size.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
+    const QRect rect = m_pWidget->geometry();
+    m_pWidget->setGeometry(
+        QRect(QPoint(rect.left(), rect.bottom() + 1 - sizeAllowed.height()), sizeAllowed));
 }
 
 void QtRuler::paintScale(QPainter *pPainter)

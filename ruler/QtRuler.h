@@ -67,7 +67,8 @@ public:
     QtScreenMetrics screenMetrics() const { return m_metrics; }
 
     // The arrow keys: the window moved by a step, keeping one logical inch
-    // of it on its screen, or lengthened along the ruler within its limits.
+    // of it on its screen, or lengthened along the ruler within its limits
+    // at its far end, so that the zero stays where it is.
     void moveWindowBy(const QPoint &ptDelta);
     void lengthenWindowBy(int nDelta);
 

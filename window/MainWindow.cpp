@@ -80,14 +80,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     m_pBevelBottom = new QtBevelBottom(this);
     m_pBevelBottom->setVisible(false);
 
-    auto *pLayout = new QGridLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pLayout->addWidget(m_pRuler, 0, 0);
-    pLayout->addWidget(m_pBevelRight, 0, 1);
-    pLayout->addWidget(m_pBevelBottom, 1, 0);
+    m_pLayout = new QGridLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(0);
+    placeGrips();
 
     QtApplication *pApp = QtApplication::instance();
+    // The grip follows the orientation and the direction, whatever changes
+    // them.
+    connect(pApp, &QtApplication::orientationChanged, this, &MainWindow::placeGrips);
+    connect(pApp, &QtApplication::verticalUpChanged, this, &MainWindow::placeGrips);
     applyOpacity(pApp->opacity());
     connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
     setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
@@ -318,15 +320,32 @@ void MainWindow::toggleOrientation()
     switch (pApp->orientation()) {
     case Qt::Horizontal:
         pApp->setOrientation(Qt::Vertical);
-        m_pBevelBottom->setVisible(true);
-        m_pBevelRight->setVisible(false);
         break;
     case Qt::Vertical:
         pApp->setOrientation(Qt::Horizontal);
-        m_pBevelBottom->setVisible(false);
-        m_pBevelRight->setVisible(true);
         break;
     }
+}
+
+// The grip at the ruler's far end, away from the zero: right of a
+// horizontal ruler, below a downward one, above an upward one, where it
+// takes the ruler's row and the ruler moves down one.
+void MainWindow::placeGrips()
+{
+    const QtApplication *pApp = QtApplication::instance();
+    const bool bVertical = pApp->orientation() == Qt::Vertical;
+    const bool bAbove = bVertical && pApp->verticalUp();
+    const int nRulerRow = bAbove ? 1 : 0;
+    for (QWidget *pWidget :
+         {static_cast<QWidget *>(m_pRuler), static_cast<QWidget *>(m_pBevelRight),
+          static_cast<QWidget *>(m_pBevelBottom)})
+        m_pLayout->removeWidget(pWidget);
+    m_pLayout->addWidget(m_pRuler, nRulerRow, 0);
+    m_pLayout->addWidget(m_pBevelRight, nRulerRow, 1);
+    m_pLayout->addWidget(m_pBevelBottom, bAbove ? 0 : 1, 0);
+    m_pBevelBottom->setAtStart(bAbove);
+    m_pBevelBottom->setVisible(bVertical);
+    m_pBevelRight->setVisible(!bVertical);
 }
 
 void MainWindow::copyReading()
