@@ -140,6 +140,7 @@ void QtRuler::rebuild()
     m_nStale = 0;
     m_bRebuilding = false;
     update();
+    announceReadout();
 }
 
 QtRulerScale QtRuler::scale() const
@@ -315,12 +316,14 @@ void QtRuler::toggleMarker()
 {
     m_reading.toggleMarker(pointerDistance());
     update();
+    announceReadout();
 }
 
 void QtRuler::clearMarker()
 {
     m_reading.clearMarker();
     update();
+    announceReadout();
 }
 
 QString QtRuler::readingText() const
@@ -362,7 +365,7 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     // once, while the pointer is still there, instead of on the event loop's
     // next turn.
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
-    emit pointerMoved();
+    announceReadout();
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -443,6 +446,7 @@ void QtRuler::measureGap()
         m_reading.toggleMarker(qMin(rBefore, rAfter));
     }
     update();
+    announceReadout();
 }
 
 void QtRuler::enterEvent(QEvent *pEvent)
@@ -451,17 +455,17 @@ void QtRuler::enterEvent(QEvent *pEvent)
     m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
 }
 
-QPoint QtRuler::zeroPixel() const
+QtRulerReadout QtRuler::readout() const
 {
-    return mapToGlobal(frame().zeroPixel());
+    const QPointF ptReading = readingPoint();
+    QtRulerReadout readout;
+    readout.ptIndicator = QPoint(qFloor(ptReading.x()), qFloor(ptReading.y()));
+    readout.ptZero = frame().zeroPixel();
+    readout.strText = m_reading.detailedText(pointerDistance());
+    return readout;
 }
 
-QPoint QtRuler::pointerPixel() const
+void QtRuler::announceReadout()
 {
-    return mapToGlobal(QPoint(qFloor(m_ptPointer.x()), qFloor(m_ptPointer.y())));
-}
-
-int QtRuler::pointerPixels() const
-{
-    return qRound(pointerDistance());
+    emit readoutChanged(readout());
 }

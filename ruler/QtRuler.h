@@ -7,6 +7,7 @@
 #include "ruler/QtIndicatorDrawing.h"
 #include "ruler/QtRulerFrame.h"
 #include "ruler/QtRulerReading.h"
+#include "ruler/QtRulerReadout.h"
 #include "ruler/QtScaleDrawing.h"
 #include "ruler/QtScreenMetrics.h"
 
@@ -78,20 +79,18 @@ public:
     QtEdgeSnap *edgeSnap() const { return m_pEdgeSnap; }
     void measureGap();
 
-    // For the loupe: the pixel the zero's tick is drawn on and the pixel
-    // the pointer was last seen on, on screen, and the whole pixel count
-    // from the zero to the pointer.
-    QPoint zeroPixel() const;
-    QPoint pointerPixel() const;
-    int pointerPixels() const;
+    // What the ruler reads now; readoutChanged() hands on every change.
+    QtRulerReadout readout() const;
 
 signals:
     // The ruler now measures on another screen, or with another resolution
     // or size of its screen: what screenMetrics() gives has changed.
     void screenMetricsChanged();
 
-    // After the indicator has been repainted where the pointer now is.
-    void pointerMoved();
+    // What the ruler reads has changed: the pointer moved (after the
+    // indicator was repainted there), the indicator went to an edge or a
+    // gap's end, the marker or the unit changed.
+    void readoutChanged(const QtRulerReadout &readout);
 
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
@@ -152,6 +151,7 @@ private:
     QRect indicatorRect();
 
     void updateTextAndBackground();
+    void announceReadout();
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;

@@ -26,8 +26,8 @@ const QPoint kPointerAway(1500, 900);
 
 // The Windows program's loupe under Wine on a private X server, beside a
 // fixture window of known pixels: its window where it belongs, the blocks of
-// exact colour, the copied colour, following the pointer and the arrow keys,
-// and the wheel.
+// exact colour, the ruler's own rows with its indicator, the copied colour,
+// following the pointer and the arrow keys, and the wheel.
 class TestWineLoupe : public QObject
 {
     Q_OBJECT
@@ -77,7 +77,9 @@ bool TestWineLoupe::waitForCentredRuler(QRect *pRect)
 
 void TestWineLoupe::blocksColourAndFollowing()
 {
-    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(), "[General]\r\nm_bLoupe=true\r\n"));
+    // Opaque, so that the screen shows the ruler's pixels as it draws them.
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(),
+                                   "[General]\r\nm_bLoupe=true\r\nm_rOpacity=1\r\n"));
     X11Session::xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
     QVERIFY(m_pProgram->start());
@@ -136,12 +138,16 @@ void TestWineLoupe::blocksColourAndFollowing()
     const QString strColour = QColor(fixture.colourAt(e.ptMarked)).name().toUpper();
     QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), strColour, kSlowMs);
 
-    // It follows the pointer, and what it shows with it.
+    // It follows the pointer, and what it shows with it: the ruler's own
+    // rows with the indicator where it is now, as the screen shows them.
     nPointerX += kPointerMove;
     QVERIFY2(loupeFollows(nPointerX), qPrintable(QString::number(loupeRect().left())));
     e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, m_nDpi);
     QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(fixture, rectRuler, e, loupeRect(),
                                           QtLoupePlacement::kDefaultMagnification, &message),
+                              message.constData(), kSlowMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(rulerRowsMatch(rectRuler, e.rectSource, loupeRect(),
+                                             QtLoupePlacement::kDefaultMagnification, &message),
                               message.constData(), kSlowMs);
 
     // The wheel over the ruler magnifies (9x), and minus takes it back.
