@@ -357,30 +357,50 @@ void MainWindow::copyReading()
 // Changing a window flag hides the window, so it is shown again.
 void MainWindow::openSettings()
 {
-    auto *pDialog = new QtDialogSettings(m_pRuler);
-    pDialog->exec();
-    setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
-    show();
-    delete pDialog;
+    runDialog([this] {
+        auto *pDialog = new QtDialogSettings(m_pRuler);
+        pDialog->exec();
+        setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
+        show();
+        delete pDialog;
+    });
 }
 
 void MainWindow::openCalibration()
 {
-    QtDialogCalibration::run(m_pRuler);
+    runDialog([this] { QtDialogCalibration::run(m_pRuler); });
 }
 
 void MainWindow::openAbout()
 {
-    auto *pDialog = new QtDialogAbout(this);
-    pDialog->exec();
-    delete pDialog;
+    runDialog([this] {
+        auto *pDialog = new QtDialogAbout(this);
+        pDialog->exec();
+        delete pDialog;
+    });
 }
 
 // The span is the one the pointer ends now: the menu leaves the pointer's
 // place on the ruler as it was when it opened.
 void MainWindow::setScale()
 {
-    QtDialogCustomScale::run(m_pRuler);
+    runDialog([this] { QtDialogCustomScale::run(m_pRuler); });
+}
+
+// The loupe stays above other windows, a dialog among them: it steps aside
+// while a dialog is open (the ruler takes no pointer then, so the loupe
+// would only show what it showed last) and comes back when it closes.
+void MainWindow::runDialog(const std::function<void()> &fnRun)
+{
+    const bool bLoupeShown = m_pLoupe && m_pLoupe->isVisible();
+    if (bLoupeShown)
+        m_pLoupe->hide();
+    fnRun();
+    if (bLoupeShown && QtApplication::instance()->loupe() && isVisible() &&
+        !m_pLoupe->isVisible()) {
+        m_pLoupe->show();
+        m_pLoupe->refresh();
+    }
 }
 
 // A checkable "Loupe" entry (L) and "Copy colour" (Ctrl+Shift+C) after the

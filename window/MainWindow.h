@@ -66,6 +66,8 @@ private:
 
     void showMenu(const QPoint &pt);
     void placeGrips();
+    // Runs a dialog with the loupe out of its way.
+    void runDialog(const std::function<void()> &fnRun);
     void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
     void watchScreen();
     void followScreen(QScreen *pScreen);
