@@ -427,7 +427,10 @@ void QtRuler::followSnapping(bool bSnap)
     followPointer(false);
     if (bSnap && m_pEdgeSnap->screenEmpty())
         m_reading.setNotice(QtEdgeSnap::kNoScreen);
+    else if (bSnap && m_pEdgeSnap->nothingBeyond())
+        m_reading.setNotice(QtEdgeSnap::nothingBeyondText());
     update();
+    announceReadout();
 }
 
 void QtRuler::measureGap()
