@@ -193,7 +193,8 @@ void QtRuler::installPainters()
 {
     m_eDirection = QtRulerFrame::direction(orientation(), QtApplication::instance()->verticalUp());
     m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
-    if (QtApplication::instance()->indicator()) {
+    m_bIndicator = QtApplication::instance()->indicator();
+    if (m_bIndicator) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
         m_fnIndicatorRect = [this] { return indicatorRect(); };
     } else {
@@ -292,6 +293,31 @@ void QtRuler::renderImage()
     const QRect rect(QPoint(0, 0), QPoint(m_pImage->width() - 1, m_pImage->height() - 1));
     painter.fillRect(rect, m_brushGradient);
     m_fnScale(&painter);
+    renderWithoutLabel();
+}
+
+// The pixels of the label's place as they are without it, for a value box
+// that reaches the label.
+void QtRuler::renderWithoutLabel()
+{
+    const QtRulerFrame frameNow = frame();
+    const QRect rectLabel = frameNow.transform()
+                                .mapRect(m_scaleDrawing.labelRect(m_pImage.get(), frameNow.start(),
+                                                                  frameNow.thickness()))
+                                .toAlignedRect()
+                                .intersected(m_pImage->rect());
+    QImage image(rectLabel.size(), kImageFormat);
+    image.setDotsPerMeterX(m_pImage->dotsPerMeterX());
+    image.setDotsPerMeterY(m_pImage->dotsPerMeterY());
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.translate(-rectLabel.topLeft());
+        painter.fillRect(rectLabel, m_brushGradient);
+        painter.setTransform(frameNow.transform(), true);
+        m_scaleDrawing.draw(&painter, frameNow.start(), frameNow.length() - frameNow.start(),
+                            frameNow.thickness(), false);
+    }
+    m_indicatorDrawing.setLabel(rectLabel, image);
 }
 
 void QtRuler::updateTextAndBackground()
@@ -377,6 +403,8 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
         painter.drawImage(rect, *m_pImage, rect);
+    if (m_bIndicator)
+        m_indicatorDrawing.hideLabel(&painter, frame(), frame().along(readingPoint()));
     if (m_reading.hasMarker())
         m_indicatorDrawing.drawMarker(&painter, frame(), m_reading.marker());
     m_fnIndicator(&painter);

@@ -126,6 +126,7 @@ private:
     void sizeWindow(bool bDefaultLength);
     void newImage();
     void renderImage();
+    void renderWithoutLabel();
 
     QtRulerScale scale() const;
     Qt::Orientation orientation() const;
@@ -170,6 +171,7 @@ private:
     // The orientation and direction the painters draw for, and the pixels
     // the indicator touches (none while it is switched off).
     QtRulerFrame::Direction m_eDirection = QtRulerFrame::Direction::Horizontal;
+    bool m_bIndicator = false;
     std::function<QRect()> m_fnIndicatorRect;
     // The indicator's pixels on screen since the last paint: a pointer
     // movement repaints these and the new ones, nothing else.
