@@ -76,10 +76,10 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
 QtRuler::~QtRuler() = default;
 
 // The orientation is the application's; the signal that calls this carries
-// it.
+// it. The window keeps its length where the screen allows it.
 void QtRuler::setOrientation(Qt::Orientation)
 {
-    invalidate(Scale | Painters | Layout);
+    invalidate(Scale | Painters | Fit);
     rebuild();
 }
 
@@ -204,8 +204,8 @@ void QtRuler::installPainters()
 }
 
 // Thickness of one logical inch and the length limit of the screen; the
-// length is half the screen's by default, or stays as it is where the
-// limits allow it.
+// length is half the screen's by default, or stays as it is (along the
+// orientation it was sized for) where the limits allow it.
 void QtRuler::sizeWindow(bool bDefaultLength)
 {
     const bool bHorizontal = orientation() == Qt::Horizontal;
@@ -214,7 +214,10 @@ void QtRuler::sizeWindow(bool bDefaultLength)
     const int nLimit = bHorizontal ? sizeScreen.width() : sizeScreen.height();
     const QSize sizeNow = m_pWidget->size();
     const int nLength =
-        bDefaultLength ? nLimit / 2 : (bHorizontal ? sizeNow.width() : sizeNow.height());
+        bDefaultLength
+            ? nLimit / 2
+            : qMin(nLimit, m_eSized == Qt::Horizontal ? sizeNow.width() : sizeNow.height());
+    m_eSized = orientation();
     if (bHorizontal) {
         m_pWidget->setFixedHeight(nThickness);
         m_pWidget->setMaximumWidth(nLimit);

@@ -184,6 +184,9 @@ private:
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
     bool m_bCalibrated = false;
+    // The orientation the window was last sized for: a change of
+    // orientation keeps the length it had along the ruler.
+    Qt::Orientation m_eSized = Qt::Horizontal;
     // What rebuild() has yet to renew, and whether it is running.
     unsigned m_nStale = 0;
     bool m_bRebuilding = false;
