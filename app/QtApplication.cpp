@@ -1,5 +1,7 @@
 #include "app/QtApplication.h"
 
+#include "TavimetVersion.h"
+
 #include "app/QtCalibrationStore.h"
 #include "app/QtCustomScaleStore.h"
 #include "app/QtSettingsFile.h"
@@ -177,19 +179,38 @@ void QtApplication::resetToDefaults()
 
 void QtApplication::loadSettings()
 {
-    QString strError;
-    m_pSettingsFile->read(
+    QString strReason;
+    const QtSettingsFile::Problem eProblem = m_pSettingsFile->read(
         [this](QSettings &settings) {
             QtSettingsTable::load(*this, settings);
             m_pCalibration->load(settings);
             m_pCustomScale->load(settings);
         },
-        &strError);
-    if (!strError.isEmpty())
+        &strReason);
+    const QString strFile = QDir::toNativeSeparators(m_pSettingsFile->sourcePath());
+    switch (eProblem) {
+    case QtSettingsFile::Problem::None:
+        break;
+    case QtSettingsFile::Problem::Unreadable:
+        m_strLoadProblem =
+            tr("The settings could not be read from %1: %2.").arg(strFile, strReason);
         qWarning("%s: the settings could not be read from %s: %s", qPrintable(applicationName()),
-                 qPrintable(QDir::toNativeSeparators(m_pSettingsFile->sourcePath())),
-                 qPrintable(strError));
+                 qPrintable(strFile), qPrintable(strReason));
+        break;
+    case QtSettingsFile::Problem::Damaged:
+        m_strLoadProblem =
+            tr("The settings in %1 are not saved until it is mended: %2.").arg(strFile, strReason);
+        qWarning("%s: the settings in %s are not saved until it is mended: %s",
+                 qPrintable(applicationName()), qPrintable(strFile), qPrintable(strReason));
+        break;
+    }
     m_mapLoaded = QtSettingsTable::texts(*this);
+}
+
+void QtApplication::reportLoadProblem(QWidget *pParent) const
+{
+    if (!m_strLoadProblem.isEmpty())
+        QMessageBox::warning(pParent, QStringLiteral(TAVIMET_PRODUCT_NAME), m_strLoadProblem);
 }
 
 void QtApplication::saveSettings()
@@ -216,11 +237,14 @@ void QtApplication::saveSettings()
 void QtApplication::reportSaveFailure(const QString &strError) const
 {
     const QString strFile = QDir::toNativeSeparators(iniFile());
+    QString strReason = strError;
+    while (strReason.endsWith(QLatin1Char('.'))) // one full stop ends the sentence
+        strReason.chop(1);
     qWarning("%s: the settings could not be saved to %s: %s", qPrintable(applicationName()),
-             qPrintable(strFile), qPrintable(strError));
+             qPrintable(strFile), qPrintable(strReason));
     if (!m_bClosedByUser || m_bUnattended)
         return;
     QMessageBox::warning(
-        nullptr, applicationName(),
-        QStringLiteral("The settings could not be saved to %1: %2.").arg(strFile, strError));
+        nullptr, QStringLiteral(TAVIMET_PRODUCT_NAME),
+        QStringLiteral("The settings could not be saved to %1: %2.").arg(strFile, strReason));
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QtSettingsFile;
+class QWidget;
 
 class QtCalibrationStore;
 class QtCustomScaleStore;
@@ -91,6 +92,11 @@ public:
     // the settings in a section of its own.
     QtCustomScaleStore *customScale() const { return m_pCustomScale; }
 
+    // What was wrong with the settings file at start (it could not be read,
+    // or a line of it swallows others), in a message box over pParent;
+    // nothing when it was fine. The same was said on standard error then.
+    void reportLoadProblem(QWidget *pParent) const;
+
     // Path of the settings file this object writes (and reads, once it
     // exists): beside the executable, or in the per-user settings location
     // when that directory cannot be written.
@@ -124,6 +130,8 @@ private:
     QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
+    // The sentence for a settings file that was refused or damaged at start.
+    QString m_strLoadProblem;
     // The user closed the last window: someone is there to read a message.
     bool m_bClosedByUser = false;
     // The desktop session ends or the process was asked to stop: a message

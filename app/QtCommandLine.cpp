@@ -8,8 +8,6 @@
 namespace {
 
 const QString kProduct = QStringLiteral("Tavimet");
-const QString kDescription =
-    QStringLiteral("An on-screen ruler that measures in pixels, centimetres or inches.");
 
 // The options QGuiApplication and QApplication take for themselves; they are
 // accepted here and left to the toolkit.
@@ -17,14 +15,41 @@ const char *const kToolkitValueOptions[] = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
     "display",     "geometry",           "qmljsdebugger"};
+
+// The names QCommandLineParser gives its own help and version options.
+const QStringList kHelpNames = {
+#if defined(Q_OS_WIN)
+    QStringLiteral("?"),
+#endif
+    QStringLiteral("h"), QStringLiteral("help")};
 const QString kHelpAll = QStringLiteral("help-all");
+const QStringList kVersionNames = {QStringLiteral("v"), QStringLiteral("version")};
 
 const char *const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// Windows programs answer "/?" with their help.
+const QString kWindowsHelp = QStringLiteral("/?");
+
+QStringList withWindowsHelp(QStringList listArguments)
+{
+    for (int i = 1; i < listArguments.size(); ++i) {
+        if (listArguments.at(i) == kWindowsHelp)
+            listArguments[i] = QStringLiteral("--help");
+    }
+    return listArguments;
+}
+
+// The placeholder for an option's value.
+QString valueName()
+{
+    return QtCommandLine::tr("value",
+                             "the placeholder for an option's value, as in -style <value>");
+}
 
 void addToolkitOptions(QCommandLineParser &parser)
 {
     for (const char *pszName : kToolkitValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(pszName), QString(), QStringLiteral("value"));
+        QCommandLineOption option(QString::fromLatin1(pszName), QString(), valueName());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -42,7 +67,7 @@ QString helpText(const QCommandLineParser &parser, const QString &strProgram)
     QString strHelp = parser.helpText();
     const int nEndOfUsage = strHelp.indexOf(QLatin1Char('\n'));
     const QString strUsage =
-        QStringLiteral("Usage: %1 [options]").arg(QFileInfo(strProgram).fileName());
+        QtCommandLine::tr("Usage: %1 [options]").arg(QFileInfo(strProgram).fileName());
     return strUsage + strHelp.mid(nEndOfUsage);
 }
 
@@ -51,11 +76,12 @@ QString toolkitOptionsText()
 {
     QStringList listOptions;
     for (const char *pszName : kToolkitValueOptions)
-        listOptions << QStringLiteral("-%1 <value>").arg(QString::fromLatin1(pszName));
+        listOptions << QStringLiteral("-%1 <%2>").arg(QString::fromLatin1(pszName), valueName());
     for (const char *pszName : kToolkitFlagOptions)
         listOptions << QStringLiteral("-%1").arg(QString::fromLatin1(pszName));
-    return QStringLiteral("\nToolkit options (passed to Qt):\n  %1\n")
-        .arg(listOptions.join(QStringLiteral("\n  ")));
+    return QStringLiteral("\n%1\n  %2\n")
+        .arg(QtCommandLine::tr("Toolkit options (passed to Qt):"),
+             listOptions.join(QStringLiteral("\n  ")));
 }
 
 } // namespace
@@ -64,24 +90,30 @@ QtCommandLine::QtCommandLine(const QStringList &listArguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(kDescription);
-    const QCommandLineOption optionHelp = parser.addHelpOption();
-    const QCommandLineOption optionVersion = parser.addVersionOption();
+    parser.setApplicationDescription(
+        tr("An on-screen ruler that measures in pixels, centimetres or inches."));
+    // The parser's own help and version options, with texts of ours, so that
+    // they speak every language the program does.
+    const QCommandLineOption optionHelp(kHelpNames, tr("Displays help on commandline options."));
+    const QCommandLineOption optionHelpAll(kHelpAll,
+                                           tr("Displays help including Qt specific options."));
+    const QCommandLineOption optionVersion(kVersionNames, tr("Displays version information."));
+    parser.addOptions({optionHelp, optionHelpAll, optionVersion});
     addToolkitOptions(parser);
 
-    if (!parser.parse(listArguments)) {
+    if (!parser.parse(withWindowsHelp(listArguments))) {
         m_bExits = true;
         m_nExitCode = kUsageError;
         m_strText = QStringLiteral("%1: %2").arg(kProduct, parser.errorText());
     } else if (!parser.positionalArguments().isEmpty()) {
         m_bExits = true;
         m_nExitCode = kUsageError;
-        m_strText = QStringLiteral("%1: Unexpected argument '%2'.")
+        m_strText = tr("%1: Unexpected argument '%2'.")
                         .arg(kProduct, parser.positionalArguments().constFirst());
-    } else if (parser.isSet(optionHelp) || parser.isSet(kHelpAll)) {
+    } else if (parser.isSet(optionHelp) || parser.isSet(optionHelpAll)) {
         m_bExits = true;
         m_strText = helpText(parser, listArguments.value(0, kProduct));
-        if (parser.isSet(kHelpAll))
+        if (parser.isSet(optionHelpAll))
             m_strText += toolkitOptionsText();
     } else if (parser.isSet(optionVersion)) {
         m_bExits = true;

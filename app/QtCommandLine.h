@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// The program's command line: --help, --version, and the toolkit's own
-// options, which pass through to it. Anything else is an error named in one
-// line. Reading it needs an application object (a QCoreApplication is
-// enough, so that --help and --version work without a display).
+// The program's command line: --help (or Windows' /?), --version, and the
+// toolkit's own options, which pass through to it. Anything else is an error
+// named in one line. Reading it needs an application object (a
+// QCoreApplication is enough, so that --help and --version work without a
+// display). Its texts speak the language of the translators installed in
+// that application object.
 class QtCommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(QtCommandLine)
+
 public:
     static constexpr int kUsageError = 2;
 

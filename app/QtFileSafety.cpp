@@ -14,7 +14,9 @@ bool QtFileSafety::othersCanPlantLinks(const QString &strDir)
     struct stat info = {};
     if (::stat(QFile::encodeName(strDir).constData(), &info) != 0)
         return false;
-    return (info.st_mode & S_IWOTH) != 0 || (info.st_mode & S_ISVTX) != 0;
+    // A directory of another user's is that user's to fill, links included.
+    return info.st_uid != ::geteuid() || (info.st_mode & S_IWOTH) != 0 ||
+           (info.st_mode & S_ISVTX) != 0;
 #else
     Q_UNUSED(strDir)
     return false;

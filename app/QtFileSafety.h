@@ -8,10 +8,11 @@ class QString;
 class QtFileSafety
 {
 public:
-    // True when users other than the owner may put a symbolic link into the
-    // directory. On POSIX systems that is a directory writable for
-    // everybody, or one with the sticky bit that marks a shared directory
-    // such as /tmp. On Windows creating a symbolic link takes a privilege
+    // True when users other than the one running the program may put a
+    // symbolic link into the directory. On POSIX systems that is a directory
+    // that another user owns (even where a shared group lets this user write
+    // into it), one writable for everybody, or one with the sticky bit that
+    // marks a shared directory such as /tmp. On Windows creating a symbolic link takes a privilege
     // that ordinary users lack (and administrators can write anywhere), so
     // a shared folder there is no such place; a portable copy on a USB stick
     // or in a shared folder keeps its file beside it.

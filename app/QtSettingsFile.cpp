@@ -1,23 +1,76 @@
 #include "app/QtSettingsFile.h"
 
+#include "app/InstalledCopy.h"
+#include "app/QtFileIo.h"
 #include "app/QtFileSafety.h"
 #include "app/QtSettingsLock.h"
+#include "app/QtSettingsSnapshot.h"
 #include "app/QtSettingsWorkCopy.h"
+#include "app/QtSwallowedLine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <memory>
 
+namespace {
+
+constexpr qint64 kBytesPerKilobyte = 1024;
+// Links followed to the file they point to, at most.
+constexpr int kMaxLinks = 32;
+// Room for the lock, the work copy and the toolkit's files beside it.
+constexpr qint64 kProbeSlackBytes = 64 * 1024;
+
+QString native(const QString &strPath)
+{
+    return QDir::toNativeSeparators(strPath);
+}
+
+QString sizeText(qint64 nBytes)
+{
+    return QStringLiteral("%1 KB").arg((nBytes + kBytesPerKilobyte - 1) / kBytesPerKilobyte);
+}
+
+bool isDiskFull(const QString &strReason)
+{
+    return strReason == QtFileIo::diskFull();
+}
+
+// The toolkit's write of the work copy fell short without naming a reason.
+// A file of the size that the settings may need, with room for the files of
+// a save, written beside it with every write checked, names it.
+QString whyShort(const QtSettingsWorkCopy &work, const QtSettingsSnapshot &meant)
+{
+    const qint64 nBytes = meant.largestSize() + kProbeSlackBytes;
+    QString strError;
+    const bool bWritten = QtFileIo::writeNew(work.probePath(), QByteArray(int(nBytes), ' '),
+                                             QString(), QtFileIo::Flush::No, strError);
+    QFile::remove(work.probePath());
+    if (!bWritten && isDiskFull(strError))
+        return strError;
+    return QStringLiteral("its work copy %1 was not written completely").arg(native(work.path()));
+}
+
+// The file that a save replaces: the settings file itself, or the file that
+// a link of the user's in its place points to, so that the link stays.
+QString replacedFile(const QString &strPath)
+{
+    QFileInfo info(strPath);
+    for (int i = 0; i < kMaxLinks && info.isSymLink(); ++i)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? strPath : info.absoluteFilePath();
+}
+
+} // namespace
+
 QtSettingsFile::QtSettingsFile(const QString &strDir, const QString &strName)
     : m_strBeside(QStringLiteral("%1/%2.ini").arg(strDir, strName))
 {
-    if (isPortableDirectory(strDir, strName)) {
+    if (!InstalledCopy::isInstalled(strDir) && isPortableDirectory(strDir, strName)) {
         m_strPath = m_strBeside;
         return;
     }
@@ -47,52 +100,71 @@ bool QtSettingsFile::isPortableDirectory(const QString &strDir, const QString &s
 
 bool QtSettingsFile::readSource(QByteArray &bytes, QString &strError) const
 {
-    bytes.clear();
-    QFile file(sourcePath());
-    if (!file.exists())
+    QString strReason;
+    switch (QtFileIo::readRegular(sourcePath(), kMaxBytes, bytes, strReason)) {
+    case QtFileIo::Read::Absent:
         return true;
-    if (file.open(QIODevice::ReadOnly)) {
-        // Reading stops past the limit: the file may be endless.
-        bytes = file.read(kMaxBytes + 1);
-        if (file.error() == QFileDevice::NoError && bytes.size() <= kMaxBytes)
-            return true;
+    case QtFileIo::Read::Failed:
+        strError = QStringLiteral("it cannot be read: %1").arg(strReason);
+        return false;
+    case QtFileIo::Read::Done:
+        break;
     }
+    if (bytes.size() <= kMaxBytes)
+        return true;
     bytes.clear();
-    if (file.error() != QFileDevice::NoError)
-        strError = QStringLiteral("it cannot be read: %1").arg(file.errorString());
-    else
-        strError = QStringLiteral("it is larger than %1 KB").arg(kMaxBytes / 1024);
+    strError = QStringLiteral("it is larger than %1").arg(sizeText(kMaxBytes));
     return false;
 }
 
-void QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead, QString *pError) const
+QtSettingsFile::Problem QtSettingsFile::read(const std::function<void(QSettings &)> &fnRead,
+                                             QString *pReason) const
 {
     QByteArray bytes;
     QString strError;
+    QSettings none(QString(), QSettings::IniFormat);
     if (!readSource(bytes, strError)) {
-        if (pError)
-            *pError = strError;
-        QSettings none(QString(), QSettings::IniFormat);
+        if (pReason)
+            *pReason = strError;
         fnRead(none);
-        return;
+        return Problem::Unreadable;
     }
-    if (!QtSettingsWorkCopy::codecFor(bytes)) { // as the toolkit reads it
-        QSettings settings(sourcePath(), QSettings::IniFormat);
-        fnRead(settings);
-        return;
+    if (bytes.isEmpty()) {
+        fnRead(none);
+        return Problem::None;
     }
-    // Text to decode first, on a work copy under the lock.
+    Problem eProblem = Problem::None;
+    const QtSwallowedLine swallowed = QtSwallowedLine::find(QtSettingsWorkCopy::toolkitText(bytes));
+    if (swallowed.isValid()) {
+        eProblem = Problem::Damaged;
+        if (pReason)
+            *pReason = swallowed.description();
+    }
+    // The toolkit reads a copy: beside the file under its lock, where the
+    // next save clears it away should this run be killed, or else in the
+    // temporary folder.
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
     QtSettingsLock lock(m_strPath);
     std::unique_ptr<QtSettingsWorkCopy> pWork;
     std::unique_ptr<QSettings> pSettings;
     if (lock.take(strError)) {
+        QtSettingsWorkCopy::removeLeftovers(m_strPath);
         pWork = std::make_unique<QtSettingsWorkCopy>(m_strPath);
         pSettings = pWork->open(bytes, strError);
     }
-    if (!pSettings)
-        pSettings = std::make_unique<QSettings>(sourcePath(), QSettings::IniFormat);
+    if (!pSettings) {
+        pWork = std::make_unique<QtSettingsWorkCopy>(m_strPath,
+                                                     QtSettingsWorkCopy::Place::TemporaryFolder);
+        pSettings = pWork->open(bytes, strError);
+    }
+    if (!pSettings) {
+        if (pReason)
+            *pReason = strError;
+        fnRead(none);
+        return Problem::Unreadable;
+    }
     fnRead(*pSettings);
+    return eProblem;
 }
 
 bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QString &strError) const
@@ -116,33 +188,70 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
             return false;
         strError.clear(); // the per-user file starts without the seed
     }
+    const QtSwallowedLine swallowed =
+        QtSwallowedLine::find(QtSettingsWorkCopy::toolkitText(bytesBefore));
+    if (swallowed.isValid()) {
+        strError = swallowed.description();
+        if (bFromSeed)
+            strError = QStringLiteral("in %1, which it starts from, %2")
+                           .arg(native(sourcePath()), strError);
+        return false;
+    }
 
-    QtSettingsWorkCopy work(m_strPath);
+    const QString strReplaced = replacedFile(m_strPath);
+    QtSettingsWorkCopy::removeLeftovers(m_strPath);
+    if (strReplaced != info.absoluteFilePath())
+        QtSettingsWorkCopy::removeLeftovers(strReplaced);
+    QtSettingsWorkCopy work(m_strPath, QtSettingsWorkCopy::Place::BesideFile, strReplaced);
+    std::unique_ptr<QtSettingsSnapshot> pMeant;
+    QByteArray bytes;
+    if (!edit(work, bytesBefore, fnEdit, pMeant, bytes, strError))
+        return false;
+    if (!bFromSeed && info.exists() && bytes == bytesBefore)
+        return true; // nothing to change
+    QString strReason;
+    if (!QtFileIo::writeNew(work.newPath(), bytes, strReplaced, QtFileIo::Flush::ToDisk,
+                            strReason)) {
+        strError = isDiskFull(strReason) ? strReason
+                                         : QStringLiteral("its new content cannot be written "
+                                                          "to %1: %2")
+                                               .arg(native(work.newPath()), strReason);
+        return false;
+    }
+    if (!pMeant->isHeldBy(work.newPath())) {
+        strError = whyShort(work, *pMeant);
+        return false;
+    }
+    if (!QtFileIo::replace(work.newPath(), strReplaced, strReason)) {
+        strError = QStringLiteral("it cannot be replaced: %1").arg(strReason);
+        return false;
+    }
+    return true;
+}
+
+bool QtSettingsFile::edit(QtSettingsWorkCopy &work, const QByteArray &bytesBefore,
+                          const std::function<void(QSettings &)> &fnEdit,
+                          std::unique_ptr<QtSettingsSnapshot> &pMeant, QByteArray &bytes,
+                          QString &strError) const
+{
     std::unique_ptr<QSettings> pSettings = work.open(bytesBefore, strError);
     if (!pSettings)
         return false;
     fnEdit(*pSettings);
+    pMeant = std::make_unique<QtSettingsSnapshot>(*pSettings);
     pSettings->sync();
     const QSettings::Status eStatus = pSettings->status();
     pSettings.reset();
-    QByteArray bytes;
-    if (!work.readBack(bytes, strError))
-        return false;
+    // A format error is one of the text read, which the toolkit got over.
     if (eStatus == QSettings::AccessError) {
-        strError = QStringLiteral("its work copy %1 cannot be written")
-                       .arg(QDir::toNativeSeparators(work.path()));
+        strError = whyShort(work, *pMeant);
         return false;
     }
-    if (!bFromSeed && info.exists() && bytes == bytesBefore)
-        return true; // nothing to change
-
-    // Unbuffered, so that a full disk shows in write(): the toolkit's
-    // buffered save file would miss it in its final flush and commit an
-    // empty file.
-    QSaveFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
-        strError = file.errorString();
+    if (!work.readBack(kMaxBytes, bytes, strError))
+        return false;
+    if (bytes.size() > kMaxBytes) {
+        strError = QStringLiteral("it would grow to %1, more than the %2 that the program reads")
+                       .arg(sizeText(QFileInfo(work.path()).size()), sizeText(kMaxBytes));
         return false;
     }
     return true;

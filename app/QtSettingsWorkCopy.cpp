@@ -1,10 +1,14 @@
 #include "app/QtSettingsWorkCopy.h"
 
+#include "app/QtFileIo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QVector>
 
@@ -13,9 +17,13 @@
 namespace {
 
 const char *const kUtf8 = "UTF-8";
-const QString kSuffix = QStringLiteral(".work");
-// The toolkit's own lock on the copy while it writes it.
-const QString kLockSuffix = QStringLiteral(".lock");
+const char *const kUtf16Le = "UTF-16LE";
+constexpr int kUtf32LeMib = 1019;
+constexpr quint32 kLastCodePoint = 0x10ffff;
+constexpr quint32 kFirstSurrogate = 0xd800;
+constexpr quint32 kLastSurrogate = 0xdfff;
+constexpr int kUtf32Bytes = 4;
+constexpr int kByteBits = 8;
 
 bool isAscii(const QByteArray &bytes)
 {
@@ -33,63 +41,119 @@ bool isValidUtf8(const QByteArray &bytes)
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
+// Every four bytes a code point, least significant byte first.
+bool isValidUtf32Le(const QByteArray &bytes)
+{
+    if (bytes.size() % kUtf32Bytes != 0)
+        return false;
+    for (int i = 0; i < bytes.size(); i += kUtf32Bytes) {
+        quint32 nCode = 0;
+        for (int j = kUtf32Bytes - 1; j >= 0; --j)
+            nCode = (nCode << kByteBits) | static_cast<unsigned char>(bytes.at(i + j));
+        if (nCode > kLastCodePoint || (nCode >= kFirstSurrogate && nCode <= kLastSurrogate))
+            return false;
+    }
+    return true;
+}
+
+int s_nCopies = 0;
+
 } // namespace
 
-QtSettingsWorkCopy::QtSettingsWorkCopy(const QString &strFile)
+QtSettingsWorkCopy::QtSettingsWorkCopy(const QString &strFile, Place ePlace,
+                                       const QString &strReplaced)
 {
-    static int s_nCopies = 0;
-    const QFileInfo info(strFile);
-    QDir dir = info.absoluteDir();
-    const QString strPattern = info.fileName() + QStringLiteral(".*") + kSuffix;
-    const QStringList listLeft = dir.entryList({strPattern, strPattern + kLockSuffix},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &strLeft : listLeft)
-        dir.remove(strLeft);
-    m_strPath = QStringLiteral("%1.%2-%3%4")
-                    .arg(strFile)
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(++s_nCopies)
-                    .arg(kSuffix);
+    QString strBase = strFile;
+    if (ePlace == Place::TemporaryFolder) {
+        // A folder of its own, so that no other user can put anything in
+        // the copy's place.
+        static QTemporaryDir s_dirPrivate;
+        if (!s_dirPrivate.isValid())
+            return; // no copy: opening it fails
+        strBase = QDir(s_dirPrivate.path()).filePath(QFileInfo(strFile).fileName());
+    }
+    const QString strTag =
+        QStringLiteral(".%1-%2").arg(QCoreApplication::applicationPid()).arg(++s_nCopies);
+    m_strStem = strBase + strTag;
+    m_strPath = m_strStem + QStringLiteral(".work");
+    m_strNewPath =
+        (strReplaced.isEmpty() ? strBase : strReplaced) + strTag + QStringLiteral(".new");
 }
 
 QtSettingsWorkCopy::~QtSettingsWorkCopy()
 {
-    QFile::remove(m_strPath);
+    if (m_strStem.isEmpty())
+        return;
+    for (const QString &strPath : {m_strPath, m_strNewPath, probePath()})
+        QFile::remove(strPath);
+}
+
+void QtSettingsWorkCopy::removeLeftovers(const QString &strFile)
+{
+    const QFileInfo info(strFile);
+    QDir dir = info.absoluteDir();
+    // The work copy, the new file and the probe, and what the toolkit adds
+    // to the work copy's name: its lock, and its temporary file.
+    const QRegularExpression ours(QStringLiteral("^%1\\.\\d+-\\d+\\.(work|new|probe)(\\..+)?$")
+                                      .arg(QRegularExpression::escape(info.fileName())));
+    const QStringList listEntries =
+        dir.entryList({info.fileName() + QStringLiteral(".*")},
+                      QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &strEntry : listEntries) {
+        if (ours.match(strEntry).hasMatch())
+            dir.remove(strEntry);
+    }
 }
 
 QTextCodec *QtSettingsWorkCopy::codecFor(const QByteArray &bytes)
 {
-    if (QTextCodec *pMarked = QTextCodec::codecForUtfText(bytes, nullptr))
+    if (QTextCodec *pMarked = QTextCodec::codecForUtfText(bytes, nullptr)) {
+        // A UTF-16 mark followed by the character 0 looks like UTF-32's
+        // mark; it is UTF-32 only when the rest is too.
+        if (pMarked->mibEnum() == kUtf32LeMib && !isValidUtf32Le(bytes))
+            return QTextCodec::codecForName(kUtf16Le);
         return pMarked;
+    }
     if (!isAscii(bytes) && isValidUtf8(bytes))
         return QTextCodec::codecForName(kUtf8);
     return nullptr;
 }
 
+QByteArray QtSettingsWorkCopy::toolkitText(const QByteArray &bytes)
+{
+    QTextCodec *pCodec = codecFor(bytes);
+    if (!pCodec)
+        return bytes;
+    QString strText = pCodec->toUnicode(bytes);
+    if (strText.startsWith(QChar::ByteOrderMark))
+        strText.remove(0, 1);
+    return strText.toUtf8();
+}
+
 bool QtSettingsWorkCopy::writeCopy(const QByteArray &bytes, QString &strError) const
 {
-    // Unbuffered, so that a full disk shows in write().
-    QFile file(m_strPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size())
+    if (m_strPath.isEmpty()) {
+        strError = QStringLiteral("no folder for its work copy can be made");
+        return false;
+    }
+    QFile::remove(m_strPath);
+    if (QtFileIo::writeNew(m_strPath, bytes, QString(), QtFileIo::Flush::No, strError))
         return true;
+    if (strError == QtFileIo::diskFull())
+        return false;
     strError = QStringLiteral("its work copy %1 cannot be written: %2")
-                   .arg(QDir::toNativeSeparators(m_strPath), file.errorString());
+                   .arg(QDir::toNativeSeparators(m_strPath), strError);
     return false;
 }
 
 std::unique_ptr<QSettings> QtSettingsWorkCopy::open(const QByteArray &bytes, QString &strError)
 {
-    QTextCodec *pCodec = codecFor(bytes);
-    if (!pCodec) {
+    if (!codecFor(bytes)) {
         if (!writeCopy(bytes, strError))
             return nullptr;
         return std::make_unique<QSettings>(m_strPath, QSettings::IniFormat);
     }
-    QString strText = pCodec->toUnicode(bytes);
-    if (strText.startsWith(QChar::ByteOrderMark))
-        strText.remove(0, 1);
-    if (!writeCopy(strText.toUtf8(), strError))
+    if (!writeCopy(toolkitText(bytes), strError))
         return nullptr;
     QVector<std::pair<QString, QVariant>> vValues;
     {
@@ -107,15 +171,12 @@ std::unique_ptr<QSettings> QtSettingsWorkCopy::open(const QByteArray &bytes, QSt
     return pSettings;
 }
 
-bool QtSettingsWorkCopy::readBack(QByteArray &bytes, QString &strError) const
+bool QtSettingsWorkCopy::readBack(qint64 nMaxBytes, QByteArray &bytes, QString &strError) const
 {
-    QFile file(m_strPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
+    if (QtFileIo::readRegular(m_strPath, nMaxBytes, bytes, strError) == QtFileIo::Read::Done)
+        return true;
     strError = QStringLiteral("its work copy %1 cannot be read: %2")
-                   .arg(QDir::toNativeSeparators(m_strPath), file.errorString());
+                   .arg(QDir::toNativeSeparators(m_strPath),
+                        strError.isEmpty() ? QStringLiteral("it is gone") : strError);
     return false;
 }

@@ -2,7 +2,14 @@
 #include "app/ConsoleText.h"
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
+#include "app/QtNoDisplayGuard.h"
+#include "app/QtTranslators.h"
 #include "window/MainWindow.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -40,12 +47,21 @@ void restoreEnvironment(bool bSet)
 #endif
 }
 
+// The program's name as the toolkit gives it, before the application
+// object exists: the executable's file name without its extension.
+QString programName(int argc, char **argv)
+{
+    return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName() : QString();
+}
+
 // --help, --version or a wrong option: answered before the application
-// object exists, so that no display is needed and no settings are touched.
+// object exists, so that no display is needed and no settings are touched,
+// in the desktop's language.
 // Returns whether the program is to end, with the exit code in nExitCode.
-bool answerCommandLine(int &argc, char **argv, int &nExitCode)
+bool answerCommandLine(int &argc, char **argv, QtTranslators &translators, int &nExitCode)
 {
     const QCoreApplication core(argc, argv);
+    translators.install(QtTranslators::kSystem);
     const QtCommandLine commandLine(QCoreApplication::arguments());
     if (!commandLine.exits())
         return false;
@@ -59,16 +75,25 @@ bool answerCommandLine(int &argc, char **argv, int &nExitCode)
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMET_VERSION));
+    // Installed in each application object in turn; outlives both.
+    QtTranslators translators;
     int nExitCode = 0;
-    if (answerCommandLine(argc, argv, nExitCode))
+    if (answerCommandLine(argc, argv, translators, nExitCode))
         return nExitCode;
     const bool bSetGlIntegration = withoutOpenGLIntegration();
+    auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
     QtApplication app(argc, argv);
+    pNoDisplayGuard.reset();
+    translators.install(QtTranslators::kSystem);
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();
     pWindow->show();
     restoreEnvironment(bSetGlIntegration);
+    // A settings file that could not be read, or that needs mending, is
+    // reported once the ruler shows (a program started from a menu, and
+    // any on Windows, has no console for the line).
+    QTimer::singleShot(0, &app, [&app, pWindow] { app.reportLoadProblem(pWindow); });
     const int nResult = app.exec();
     delete pWindow;
     return nResult;

@@ -1,5 +1,7 @@
 #include "dialogs/QtDialog.h"
 
+#include "TavimetVersion.h"
+
 #include "dialogs/DialogPlacement.h"
 
 #include <QLabel>
@@ -9,6 +11,9 @@
 QtDialog::QtDialog(QWidget *parent) : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("QtDialog"));
+    // The program's name, as on the main window; a dialog of its own kind
+    // names itself.
+    setWindowTitle(QStringLiteral(TAVIMET_PRODUCT_NAME));
 }
 
 QtDialog::~QtDialog() = default;

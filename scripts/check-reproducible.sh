@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release files twice from the checked-out commit and compares the
-# zip and the .deb byte for byte. Before the second build both programs are
+# zip, the setup program and the .deb byte for byte. Before the second build both programs are
 # linked again and the About dialog (which states the build date) compiled
 # again, and it runs in another time zone and with another umask, so that the
 # linker's, the compiler's and the archivers' time stamps and the file modes
@@ -20,7 +20,7 @@ find "$ROOT/build-package" "$ROOT/build-package-windows" -name 'QtDialogAbout.cp
     >"$work/second.log" 2>&1 || { cat "$work/second.log"; exit 1; }
 
 status=0
-for file in $(cd "$work/first" && ls Tavimet-*.zip tavimet_*.deb); do
+for file in $(cd "$work/first" && ls Tavimet-*.zip Tavimet-*-setup.exe tavimet_*.deb); do
     if cmp -s "$work/first/$file" "$work/second/$file"; then
         echo "same: $file ($(sha256sum <"$work/first/$file" | cut -c1-16)...)"
     else

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds the release files of the checked-out commit into dist/ (or DIST_DIR):
-#   Tavimet-VERSION-x64.msi          the Windows installer (wixl)
-#   Tavimet-VERSION-windows-x64.zip  the portable Windows program
+#   Tavimet-VERSION-x64-setup.exe    the Windows setup program (makensis)
+#   Tavimet-VERSION-x64.msi          the Windows installer for silent and
+#                                    managed installation (wixl)
+#   Tavimet-VERSION-windows-x64.zip  the portable Windows program, in a
+#                                    folder Tavimet-VERSION
 #   tavimet_VERSION_amd64.deb        the Debian 12 package
 #   SHA256SUMS
 # Installs what is missing (as scripts/test.sh does), builds the Linux program
 # in build-package/ and the Windows one in build-package-windows/ (the static
 # toolkit as scripts/windows.sh finds or builds it), and checks the results:
-# the version agrees everywhere, lintian finds no error in the .deb, the
-# AppStream metainfo and the desktop entry are valid.
+# the version agrees everywhere (CHANGES names it first), lintian finds no
+# error in the .deb, the AppStream metainfo and the desktop entry are valid.
 #   package.sh [DIST_DIR]
 #
 # Timestamps come from the commit (SOURCE_DATE_EPOCH), so that the zip and the
@@ -47,6 +50,51 @@ windows_text() {
     sed 's/\r$//; s/$/\r/' "$1" >"$2"
 }
 
+# The README as plain text, for Notepad: cmark-gfm's rendering (pictures
+# replaced by their descriptions, links by their text), each heading
+# underlined.
+plain_readme() {
+    local markdown=$1
+    cmark-gfm -t plaintext -e table --width 100 "$markdown" |
+        awk -v headings="$(awk '/^```/ { code = !code } !code && /^#+ / {
+                level = index($0, " ") - 1; sub(/^#+ /, ""); gsub(/`/, ""); print level " " $0 }' \
+            "$markdown")" '
+            BEGIN {
+                n = split(headings, lines, "\n")
+                for (i = 1; i <= n; ++i) {
+                    text = substr(lines[i], index(lines[i], " ") + 1)
+                    rule[text] = substr(lines[i], 1, 1) == "1" ? "=" : "-"
+                }
+            }
+            { print }
+            previous == "" && ($0 in rule) {
+                line = $0
+                gsub(/./, rule[$0], line)
+                print line
+            }
+            { previous = $0 }'
+}
+
+# The AppStream description of the version's entry in CHANGES: its items as
+# a list.
+release_description() {
+    local version=$1
+    awk -v version="$version" '
+        /^[0-9]+\.[0-9]+\.[0-9]+$/ { inside = $0 == version; next }
+        !inside { next }
+        /^- / { if (item != "") items[++n] = item; item = substr($0, 3); next }
+        /^  / { sub(/^ +/, ""); item = item " " $0 }
+        END {
+            if (item != "") items[++n] = item
+            printf "<description><ul>"
+            for (i = 1; i <= n; ++i) {
+                gsub(/&/, "\\&amp;", items[i]); gsub(/</, "\\&lt;", items[i]); gsub(/>/, "\\&gt;", items[i])
+                printf "<li>%s</li>", items[i]
+            }
+            printf "</ul></description>"
+        }' "$ROOT/CHANGES"
+}
+
 build_linux() {
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     # Debian's hardening and optimisation flags, as a Debian build has them.
@@ -56,7 +104,8 @@ build_linux() {
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS |
             sed 's/-Wdate-time//')" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-        -DCMAKE_INSTALL_PREFIX=/usr -DTAVIMET_BUILD_TESTS=OFF -DTAVIMET_BUILD_BENCHMARKS=OFF >&2
+        -DCMAKE_INSTALL_PREFIX=/usr -DTAVIMET_INSTALLED_COPY=ON \
+        -DTAVIMET_BUILD_TESTS=OFF -DTAVIMET_BUILD_BENCHMARKS=OFF >&2
     cmake --build "$LINUX_BUILD" --parallel 2 --target Tavimet >&2
 }
 
@@ -69,34 +118,33 @@ build_windows() {
     build_windows_program "$WINDOWS_BUILD" "$qt" >/dev/null
 }
 
-# The files of the zip and the installer, in $1.
+# The files of the zip and the installers, in $1.
+WINDOWS_FILES=(Tavimet.exe README.txt CHANGES.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
 stage_windows_files() {
     local dir=$1
     mkdir -p "$dir"
     cp "$WINDOWS_BUILD/Tavimet.exe" "$dir/Tavimet.exe"
-    windows_text "$ROOT/README.md" "$dir/README.txt"
+    plain_readme "$ROOT/README.md" >"$dir/README.md.txt"
+    windows_text "$dir/README.md.txt" "$dir/README.txt"
+    rm "$dir/README.md.txt"
+    windows_text "$ROOT/CHANGES" "$dir/CHANGES.txt"
     windows_text "$ROOT/LICENSE" "$dir/LICENSE.txt"
     windows_text "$ROOT/THIRD-PARTY-NOTICES.txt" "$dir/THIRD-PARTY-NOTICES.txt"
     normalise_tree "$dir"
 }
 
+# make_zip FILES_DIR ZIP: the files in a folder named as FILES_DIR is.
 make_zip() {
-    local files=$1 zip=$2
+    local files=$1 zip=$2 top name
+    top=$(basename "$files")
+    local entries=("$top/")
+    for name in "${WINDOWS_FILES[@]}"; do
+        entries+=("$top/$name")
+    done
     rm -f "$zip"
     # -X: no owner or extra time fields; the names in a fixed order; times as
     # UTC, the form a zip file stores them in.
-    (cd "$files" && TZ=UTC zip -X -9 -q "$zip" Tavimet.exe README.txt LICENSE.txt \
-        THIRD-PARTY-NOTICES.txt)
-}
-
-# make_msi FILES_DIR VERSION MSI
-make_msi() {
-    local files=$1 version=$2 msi=$3
-    # wixl takes source paths relative to its working directory only.
-    (cd "$files" && wixl -a x64 -D Version="$version" -D SourceDir=. \
-        -D SizeKB="$(du -k -s --apparent-size . | cut -f1)" \
-        -D IconFile="$(realpath --relative-to=. "$ROOT/resources/Tavimet.ico")" \
-        -o "$msi" "$ROOT/resources/windows/Tavimet.wxs")
+    (cd "$(dirname "$files")" && TZ=UTC zip -X -9 -q "$zip" "${entries[@]}")
 }
 
 # The package's tree in $1, from CMake's installation into /usr.
@@ -123,7 +171,11 @@ stage_deb_files() {
 
     date=$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)
     mkdir -p "$usr/share/metainfo" "$usr/share/man/man1"
-    sed "s/@VERSION@/$version/; s/@DATE@/$date/" "$ROOT/resources/linux/tavimet.metainfo.xml" \
+    local metainfo description
+    metainfo=$(sed "s/@VERSION@/$version/; s/@DATE@/$date/" "$ROOT/resources/linux/tavimet.metainfo.xml")
+    description=$(release_description "$version")
+    # Quoted, so that nothing in the text counts as a pattern.
+    printf '%s\n' "${metainfo//@DESCRIPTION@/"$description"}" \
         >"$usr/share/metainfo/io.github.tavimet.tavimet.metainfo.xml"
     sed "s/@VERSION@/$version/" "$ROOT/resources/linux/tavimet.1" |
         gzip -9n >"$usr/share/man/man1/tavimet.1.gz"
@@ -133,7 +185,10 @@ stage_deb_files() {
     chmod 0755 "$usr/bin/tavimet"
 }
 
-# The control file, with the dependencies dpkg-shlibdeps computes.
+# The control file, with the dependencies dpkg-shlibdeps computes. The
+# toolkit's translations, which the program loads for its dialogs, are
+# recommended (apt installs them by default; without them the toolkit's texts
+# stay English).
 write_deb_control() {
     local root=$1 version=$2 work depends installed
     work=$(mktemp -d)
@@ -152,6 +207,7 @@ Architecture: amd64
 Maintainer: The Tavimet developers <tavimet@example.org>
 Installed-Size: $installed
 Depends: $depends
+Recommends: qttranslations5-l10n
 Section: utils
 Priority: optional
 Description: on-screen ruler for the desktop
@@ -188,6 +244,8 @@ check_versions() {
     changelog=$(sed -n '1s/^tavimet (\([^)]*\)).*/\1/p' "$ROOT/resources/linux/changelog")
     [ "$changelog" = "$version" ] ||
         fail "resources/linux/changelog begins with $changelog, not $version"
+    [ "$(grep -m1 -x '[0-9]*\.[0-9]*\.[0-9]*' "$ROOT/CHANGES")" = "$version" ] ||
+        fail "CHANGES does not begin with an entry for $version"
     [ "$("$LINUX_BUILD/Tavimet" --version)" = "Tavimet $version" ] ||
         fail "the Linux program does not say Tavimet $version"
     exe_version=$(x86_64-w64-mingw32-strings -el "$WINDOWS_BUILD/Tavimet.exe" |
@@ -220,19 +278,22 @@ package_main() {
     # shellcheck disable=SC2064
     trap "rm -rf '$work'" EXIT
     mkdir -p "$DIST"
-    rm -f "$DIST"/Tavimet-*.msi "$DIST"/Tavimet-*.zip "$DIST"/tavimet_*.deb "$DIST/SHA256SUMS"
+    rm -f "$DIST"/Tavimet-*.msi "$DIST"/Tavimet-*.exe "$DIST"/Tavimet-*.zip "$DIST"/tavimet_*.deb \
+        "$DIST/SHA256SUMS"
 
-    stage_windows_files "$work/windows"
-    make_zip "$work/windows" "$DIST/Tavimet-$version-windows-x64.zip"
-    make_msi "$work/windows" "$version" "$DIST/Tavimet-$version-x64.msi"
+    local files=$work/windows/Tavimet-$version
+    stage_windows_files "$files"
+    make_zip "$files" "$DIST/Tavimet-$version-windows-x64.zip"
+    bash "$ROOT/scripts/make-msi.sh" "$files" "$version" "$DIST/Tavimet-$version-x64.msi"
+    bash "$ROOT/scripts/make-setup.sh" "$files" "$version" "$DIST/Tavimet-$version-x64-setup.exe"
 
     stage_deb_files "$work/deb" "$version"
     write_deb_control "$work/deb" "$version"
     dpkg-deb --root-owner-group -Zxz --build "$work/deb" "$DIST/tavimet_${version}_amd64.deb" >&2
     check_deb "$DIST/tavimet_${version}_amd64.deb" "$work/deb"
 
-    (cd "$DIST" && sha256sum "Tavimet-$version-x64.msi" "Tavimet-$version-windows-x64.zip" \
-        "tavimet_${version}_amd64.deb" >SHA256SUMS)
+    (cd "$DIST" && sha256sum "Tavimet-$version-x64-setup.exe" "Tavimet-$version-x64.msi" \
+        "Tavimet-$version-windows-x64.zip" "tavimet_${version}_amd64.deb" >SHA256SUMS)
     echo "Release files of Tavimet $version in $DIST:"
     (cd "$DIST" && ls -l Tavimet-* tavimet_* SHA256SUMS)
 }

@@ -1,8 +1,11 @@
 # Package lists and an installer that only asks apt for what is missing.
 # Sourced by run.sh and test.sh.
 
+# The Linguist tools make the translations (lrelease) and update them from the
+# sources (lupdate); the toolkit's own translations are loaded by the Linux
+# program and built into the Windows one.
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
-    fonts-dejavu-core)
+    fonts-dejavu-core qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
     xcompmgr desktop-file-utils)
 # The README's pictures: the program under a private server with a
@@ -24,8 +27,8 @@ WINDOWS_TOOLKIT_PACKAGES=(dpkg-dev make perl python3 g++ g++-mingw-w64-x86-64
 # The release files (scripts/package.sh): the Windows cross compilers, the
 # installer's and the package's tools and checks, and a Debian root for the
 # package's test.
-PACKAGE_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wixl msitools lintian appstream
-    desktop-file-utils dpkg-dev zip unzip imagemagick debootstrap)
+PACKAGE_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wixl msitools nsis cmark-gfm
+    lintian appstream desktop-file-utils dpkg-dev zip unzip imagemagick debootstrap)
 
 missing_packages() {
     local package
@@ -51,10 +54,21 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
-# build_tavimet BUILD_DIR [CMake options...]
+# Configures BUILD_DIR with the CMake options given and builds it, or only
+# the named target.
+#   build_tavimet BUILD_DIR [CMake options...] [--target TARGET]
 build_tavimet() {
-    local dir=$1
+    local dir=$1 options=() target=()
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$dir" --parallel
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then
+            target=(--target "$2")
+            shift 2
+        else
+            options+=("$1")
+            shift
+        fi
+    done
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+    cmake --build "$dir" --parallel "${target[@]}"
 }

@@ -1,5 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "TavimetVersion.h"
+
 #include "app/QtApplication.h"
 #include "dialogs/QtDialogAbout.h"
 #include "dialogs/QtDialogCalibration.h"
@@ -65,6 +67,8 @@ MainWindow *MainWindow::instance()
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("MainWindow"));
+    // The task bar and the window list name the program, not its command.
+    setWindowTitle(QStringLiteral(TAVIMET_PRODUCT_NAME));
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_sizeInch = QSize(logicalDpiX(), logicalDpiY());
     setMinimumSize(m_sizeInch);
@@ -172,7 +176,7 @@ void MainWindow::createTrayIcon()
 {
     m_pSystemTrayIcon = new QSystemTrayIcon(this);
     m_pSystemTrayIcon->setIcon(QIcon(QStringLiteral(":/Tavimet.ico")));
-    m_pSystemTrayIcon->setToolTip(QStringLiteral("Tavimet"));
+    m_pSystemTrayIcon->setToolTip(QStringLiteral(TAVIMET_PRODUCT_NAME));
     connect(m_pSystemTrayIcon, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
 }
 

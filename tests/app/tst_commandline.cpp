@@ -29,6 +29,8 @@ void TestCommandLine::answers_data()
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << true << 0 << strVersion;
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << true << 0 << strUsage;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true << 0 << strUsage;
+    // Windows' own way of asking, as at a Command Prompt.
+    QTest::newRow("/?") << QStringList{QStringLiteral("/?")} << true << 0 << strUsage;
     QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << true << 0
                                 << strUsage;
     QTest::newRow("unknown option")

@@ -33,6 +33,7 @@ void TestMainWindow::frameAndLayout()
 {
     MainWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tavimet"));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window.isWindow());
     QCOMPARE(window.contextMenuPolicy(), Qt::CustomContextMenu);

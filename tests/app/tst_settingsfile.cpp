@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "app/QtSettingsFile.h"
 #include "app/QtSettingsTable.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ private slots:
     void hostileFiles();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void damagedFileReportedAndKept();
     void anotherCopySavedMeanwhile();
     void showPixelsWrittenOnceUsed_data();
     void showPixelsWrittenOnceUsed();
@@ -338,6 +340,9 @@ void TestSettingsFile::hostileFiles_data()
     const QString name = QStringLiteral("Caf\u00e9 \u20ac");
     QTest::newRow("utf-16le mark") << utf16(text, QSysInfo::LittleEndian) << 2 << name;
     QTest::newRow("utf-16be mark") << utf16(text, QSysInfo::BigEndian) << 2 << name;
+    // The mark and the character 0 look like UTF-32's mark.
+    QTest::newRow("utf-16le mark, then the character 0")
+        << utf16(QChar(0) + QStringLiteral("\n") + text, QSysInfo::LittleEndian) << 2 << name;
     QTest::newRow("utf-8 mark") << QByteArray("\xef\xbb\xbf" + text.toUtf8()) << 2 << name;
     QTest::newRow("utf-8 mark, key on the first line")
         << QByteArray("\xef\xbb\xbfm_eMetric=2\n") << 2 << QString();
@@ -405,7 +410,7 @@ void TestSettingsFile::failedSaveIsReported()
     QFETCH(bool, closedByUser);
     QByteArray content("[General]\nm_eMetric=0\n");
     if (fault == TooLargeFile)
-        content += "[Big]\nvalue=" + QByteArray(300 << 10, 'x') + '\n';
+        content += "[Big]\nvalue=" + QByteArray(QtSettingsFile::kMaxBytes, 'x') + '\n';
     if (fault == DirectoryInPlace)
         QVERIFY(QDir().mkpath(iniFile()));
     else
@@ -423,7 +428,7 @@ void TestSettingsFile::failedSaveIsReported()
             QRegularExpression(QStringLiteral("^tst_settingsfile: the settings could not be read "
                                               "from %1: %2$")
                                    .arg(file, fault == TooLargeFile
-                                                  ? QStringLiteral("it is larger than 64 KB")
+                                                  ? QStringLiteral("it is larger than 256 KB")
                                                   : QStringLiteral("it cannot be read: .+"))));
     QString boxText;
     {
@@ -461,6 +466,49 @@ void TestSettingsFile::failedSaveIsReported()
     } else {
         QCOMPARE(TestSupport::readTextFile(iniFile()).toUtf8(), content);
     }
+}
+
+// A hand-edited line that swallows a section is reported at start, in a
+// line and in a message box once the ruler shows, and at exit; the file
+// stays as it is, the swallowed section included.
+void TestSettingsFile::damagedFileReportedAndKept()
+{
+    const QByteArray content("[General]\nm_eMetric=2\nm_bIndicator=\"unterminated\n"
+                             "[Calibration]\nscreen%201=1.25\n");
+    QVERIFY(TestSupport::writeFile(iniFile(), content));
+    const QString file = QRegularExpression::escape(iniFile());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^tst_settingsfile: the settings in %1 "
+                                                           "are not saved until it is mended: "
+                                                           "line 4 .+$")
+                                                .arg(file)));
+    QString boxText;
+    {
+        auto pApp = makeApp();
+        QCOMPARE(pApp->metric(), 2);
+        TestSupport::onNextModal([&](QWidget *pModal) {
+            if (auto *pBox = qobject_cast<QMessageBox *>(pModal))
+                boxText = pBox->text();
+            pModal->close();
+        });
+        pApp->reportLoadProblem(nullptr);
+        pApp->setMetric(Metric(0));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral(
+                    "^tst_settingsfile: the settings could not be saved to %1: line 4 .+$")
+                    .arg(file)));
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^The settings in %1 are not saved until it is "
+                                               "mended: line 4 .+\\.$")
+                                    .arg(file))
+                 .match(boxText)
+                 .hasMatch(),
+             qPrintable(boxText));
+    QFile saved(iniFile());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), content);
 }
 
 // Two rulers from one directory: another copy saved while this one ran. What

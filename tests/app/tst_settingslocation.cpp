@@ -1,3 +1,4 @@
+#include "support/AsUser.h"
 #include "support/TestMount.h"
 #include "support/TestSupport.h"
 
@@ -13,9 +14,9 @@
 #include <unistd.h>
 
 // Where the settings file lies, and a save that cannot be completed: a
-// program directory that cannot be written or that other users share, a
-// full disk, a file that cannot be read or is absurdly large, a link that
-// another user planted, a lock left without content.
+// program directory that cannot be written or that other users share or
+// own, a file that cannot be read or is absurdly large, a link that another
+// user planted, a lock left without content.
 class TestSettingsLocation : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,6 @@ private slots:
     void init();
     void writableDirectoryKeepsFileBeside();
     void readOnlyDirectoryUsesPerUserFile();
-    void fullDiskKeepsOldFile();
     void sharedDirectoryUsesPerUserFile_data();
     void sharedDirectoryUsesPerUserFile();
     void failedSaveLeavesFileAlone_data();
@@ -43,7 +43,6 @@ private:
 namespace {
 
 const QString kName = QStringLiteral("ruler");
-constexpr int kBlock = 4096;
 const QByteArray kSeed("[General]\nm_eMetric=2\nseed=kept\n");
 
 QString valueIn(const QString &file, const QString &key)
@@ -51,45 +50,17 @@ QString valueIn(const QString &file, const QString &key)
     return QSettings(file, QSettings::IniFormat).value(key).toString();
 }
 
-// Other users, by id; no accounts are needed for them.
-constexpr uid_t kUser = 2001;
-constexpr uid_t kOtherUser = 2002;
+constexpr uid_t kUser = AsUser::kUser;
+constexpr uid_t kOtherUser = AsUser::kOtherUser;
 
-// Runs the test as another user (its real and effective ids; the saved
-// ones stay root's, to come back) for as long as it lives, so that file
-// permissions apply as they do to a user; isValid() is false where the
-// test does not run as root.
-class AsUser
-{
-public:
-    explicit AsUser(uid_t nUser)
-    {
-        m_bValid = ::geteuid() == 0 && ::setresgid(nUser, nUser, 0) == 0 &&
-                   ::setresuid(nUser, nUser, 0) == 0;
-    }
-    ~AsUser()
-    {
-        if (m_bValid && ::setresuid(0, 0, 0) == 0)
-            m_bValid = ::setresgid(0, 0, 0) != 0;
-    }
-    AsUser(const AsUser &) = delete;
-    AsUser &operator=(const AsUser &) = delete;
-    bool isValid() const { return m_bValid; }
-
-private:
-    bool m_bValid = false;
-};
-
-// A file or link of the path handed to another user (the link itself, not
-// its target).
 bool giveTo(const QString &path, uid_t nUser)
 {
-    return ::lchown(QFile::encodeName(path).constData(), nUser, nUser) == 0;
+    return AsUser::giveTo(path, nUser);
 }
 
 bool setMode(const QString &path, mode_t nMode)
 {
-    return ::chmod(QFile::encodeName(path).constData(), nMode) == 0;
+    return AsUser::setMode(path, nMode);
 }
 
 // A save that sets one key; returns the error, or an empty string.
@@ -161,48 +132,33 @@ void TestSettingsLocation::readOnlyDirectoryUsesPerUserFile()
     QCOMPARE(QtSettingsFile(m_pProgramDir->path(), kName).sourcePath(), perUserFile());
 }
 
-void TestSettingsLocation::fullDiskKeepsOldFile()
-{
-    const TestMount mount = TestMount::memory(m_pProgramDir->path(), 64);
-    if (!mount.isValid())
-        QSKIP("mounting needs root");
-    const QString beside = m_pProgramDir->filePath(QStringLiteral("ruler.ini"));
-    QVERIFY(TestSupport::writeFile(beside, kSeed));
-    QFile filler(m_pProgramDir->filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    filler.close();
-    // Room for the lock file only.
-    QVERIFY(QFile::resize(filler.fileName(), QFileInfo(filler).size() - kBlock));
-
-    const QtSettingsFile file(m_pProgramDir->path(), kName);
-    QCOMPARE(file.path(), beside);
-    QString error;
-    QVERIFY(!file.write(
-        [](QSettings &settings) {
-            settings.setValue(QStringLiteral("m_fontText"), QString(8192, QLatin1Char('f')));
-        },
-        error));
-    QVERIFY2(error.contains(QStringLiteral("space")), qPrintable(error));
-    QCOMPARE(TestSupport::readTextFile(beside).toUtf8(), kSeed);
-}
-
 // A directory that other users can write into is no place for the
 // settings: one of them could plant a link in the file's place.
 void TestSettingsLocation::sharedDirectoryUsesPerUserFile_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("writable for everybody") << 0777;
-    QTest::newRow("shared like /tmp") << 01777;
-    QTest::newRow("sticky, for a group") << 01770;
+    QTest::addColumn<bool>("anotherUsers"); // else the user's own
+    QTest::newRow("writable for everybody") << 0777 << false;
+    QTest::newRow("shared like /tmp") << 01777 << false;
+    QTest::newRow("sticky, for a group") << 01770 << false;
+    // Its owner could plant a link in the file's place.
+    QTest::newRow("another user's, writable through a group") << 0770 << true;
 }
 
 void TestSettingsLocation::sharedDirectoryUsesPerUserFile()
 {
     QFETCH(int, mode);
+    QFETCH(bool, anotherUsers);
     QVERIFY(setMode(m_pProgramDir->path(), mode_t(mode)));
+    std::unique_ptr<AsUser> pUser;
+    if (anotherUsers) {
+        // The program's folder is another user's, in a group of this user.
+        if (!AsUser::giveTo(m_pProgramDir->path(), kOtherUser, kUser) ||
+            !giveTo(m_pConfigDir->path(), kUser))
+            QSKIP("acting as another user needs root");
+        pUser = std::make_unique<AsUser>(kUser);
+        QVERIFY(pUser->isValid());
+    }
     const QtSettingsFile file(m_pProgramDir->path(), kName);
     QCOMPARE(file.path(), perUserFile());
     QCOMPARE(saveOneKey(file), QString());
@@ -216,7 +172,7 @@ void TestSettingsLocation::failedSaveLeavesFileAlone_data()
     QTest::newRow("cannot be read") << "unreadable"
                                     << "^it cannot be read: .+$";
     QTest::newRow("absurdly large") << "large"
-                                    << "^it is larger than 64 KB$";
+                                    << "^it is larger than 256 KB$";
     QTest::newRow("a link another user owns") << "foreign link"
                                               << "^it is a link that another user owns$";
 }

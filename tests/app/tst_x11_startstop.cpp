@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <QRegularExpression>
@@ -28,6 +29,11 @@ private slots:
     void readOnlyDirectoryKeepsSettingsPerUser();
     void sharedDirectoryNeverWritesThroughLink();
     void failedSaveAtCloseShowsMessage();
+    void fullDiskAtClose();
+    void refusedFileReportedAtStart_data();
+    void refusedFileReportedAtStart();
+    void noDisplay_data();
+    void noDisplay();
     void loadsWhatItUses_data();
     void loadsWhatItUses();
 };
@@ -46,6 +52,10 @@ enum Obstacle
 constexpr uid_t kOtherUser = 2002;
 constexpr int kExitTimeoutMs = 15000;
 constexpr int kHostileBytes = 50 << 20;
+// A small disk: 2 MB, 12 KB of it left.
+constexpr int kSmallDiskKilobytes = 2048;
+constexpr qint64 kRoomLeft = 12 * 1024;
+constexpr qint64 kPage = 4096;
 
 const QByteArray kSettings("[General]\nm_eMetric=2\nm_rOpacity=0.5\nkeep=me\n");
 
@@ -124,7 +134,8 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved_data()
 {
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("lock is a directory") << int(LockIsDirectory) << "its lock .* is a directory";
+    QTest::newRow("lock is a directory")
+        << int(LockIsDirectory) << "its lock .* is a directory, not a file";
     QTest::newRow("stale lock that cannot be removed")
         << int(StaleLockUndeletable)
         << "its lock .* is held by another process or cannot be removed";
@@ -132,9 +143,9 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved_data()
         << int(LockHeldByLiveProcess)
         << "its lock .* is held by another process or cannot be removed";
     QTest::newRow("directory in place of the file")
-        << int(FileIsDirectory) << "it cannot be read: .*directory";
+        << int(FileIsDirectory) << "it cannot be read: it is a directory, not a file";
     // A file of 50 MB once held the lock for some 40 s at exit.
-    QTest::newRow("hostile file of 50 MB") << int(HostileFile) << "it is larger than 64 KB";
+    QTest::newRow("hostile file of 50 MB") << int(HostileFile) << "it is larger than 256 KB";
 }
 
 // Exit never waits long for the settings file's lock, and a save that fails
@@ -163,8 +174,10 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
         // cannot be removed.
         QProcess gone;
         gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForStarted());
+        const qint64 nGonePid = gone.processId();
         QVERIFY(gone.waitForFinished());
-        const QByteArray content = QByteArray::number(gone.processId()) + "\nTavimet\n" +
+        const QByteArray content = QByteArray::number(nGonePid) + "\nTavimet\n" +
                                    QSysInfo::machineHostName().toUtf8() + '\n';
         QVERIFY(TestSupport::writeFile(lock, content));
         if (!chattr(QStringLiteral("+i"), lock))
@@ -183,7 +196,9 @@ void TestX11StartStop::stopsWhenSettingsCannotBeSaved()
         QVERIFY(QFile::remove(session.iniFile()));
         QVERIFY(QDir().mkpath(session.iniFile()));
         break;
-    case HostileFile: // refused at start as well, in a line of its own
+    case HostileFile: // refused at start as well, in a line and a box of its own
+        QVERIFY(
+            QTest::qWaitFor([&] { return session.visibleWindows().size() == 2; }, kExitTimeoutMs));
         break;
     }
 
@@ -305,6 +320,168 @@ void TestX11StartStop::failedSaveAtCloseShowsMessage()
                                  session.iniFile() + QStringLiteral(": its lock ")),
         qPrintable(lines.first()));
     QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), kSettings);
+}
+
+// On a nearly full disk a save that finds no room says so, in the box at
+// Close and in its line, and leaves the file as it was.
+void TestX11StartStop::fullDiskAtClose()
+{
+    X11Session session;
+    QVERIFY(session.isValid());
+    // Room for the program too (a sanitizer's build of it is larger).
+    const qint64 nProgramKilobytes = QFileInfo(qEnvironmentVariable("TAVIMET_EXE")).size() / 1024;
+    const TestMount mount = TestMount::memory(
+        session.directory(), int(qMax<qint64>(kSmallDiskKilobytes, 2 * nProgramKilobytes)));
+    if (!mount.isValid())
+        QSKIP("mounting needs root");
+    QVERIFY(session.copyExecutable());
+    const QByteArray content = kSettings + "[Calibration]\nscreen%201=1.25\n";
+    QVERIFY(session.writeSettings(content));
+    const qint64 nFill =
+        (QStorageInfo(session.directory()).bytesAvailable() - kRoomLeft) / kPage * kPage;
+    QFile filler(QDir(session.directory()).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    QCOMPARE(filler.write(QByteArray(int(nFill), 'x')), nFill);
+    filler.close();
+    session.captureStandardError();
+    QVERIFY(session.start());
+
+    X11Session::xdotool(
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), session.windowId()});
+    X11Session::keys({QStringLiteral("s")}); // snapping on: a setting to save
+    QVERIFY(session.chooseMenuEntry(-1));    // "Close"
+    QString box;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QStringList windows = session.visibleWindows();
+                     box = windows.size() == 1 ? windows.first() : QString();
+                     return !box.isEmpty() && box != session.windowId();
+                 },
+                 kExitTimeoutMs),
+             "no message box");
+    X11Session::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    X11Session::keys({QStringLiteral("Return")});
+    QCOMPARE(session.waitForExit(kExitTimeoutMs), 0);
+
+    QCOMPARE(ownLines(session.standardError()),
+             QStringList(QStringLiteral("Tavimet: the settings could not be saved to %1: the disk "
+                                        "is full")
+                             .arg(session.iniFile())));
+    QCOMPARE(TestSupport::readTextFile(session.iniFile()).toUtf8(), content);
+}
+
+enum Refusal
+{
+    TooLarge,
+    NamedPipe,
+    SwallowedSection
+};
+
+void TestX11StartStop::refusedFileReportedAtStart_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("larger than the program reads")
+        << int(TooLarge) << "the settings could not be read from .*: it is larger than 256 KB";
+    QTest::newRow("a named pipe")
+        << int(NamedPipe)
+        << "the settings could not be read from .*: it cannot be read: it is a named pipe, not a "
+           "file";
+    QTest::newRow("a line that swallows a section")
+        << int(SwallowedSection)
+        << "the settings in .* are not saved until it is mended: line 4 .*";
+}
+
+// A settings file that the program refuses, or that it will not save over,
+// is reported as the ruler shows: in a line, and in a message box (a
+// program started from a menu has no console for the line). The ruler stays,
+// and the file is left as it was.
+void TestX11StartStop::refusedFileReportedAtStart()
+{
+    QFETCH(int, refusal);
+    QFETCH(QString, line);
+    X11Session session;
+    QVERIFY(session.isValid());
+    QByteArray content = kSettings;
+    if (refusal == TooLarge)
+        content += "[Big]\nvalue=" + QByteArray(2 << 20, 'x') + '\n';
+    if (refusal == SwallowedSection)
+        content = "[General]\nm_eMetric=2\nname=\"never closed\n[Calibration]\nscreen%201=1.25\n";
+    QVERIFY(session.writeSettings(content));
+    if (refusal == NamedPipe) {
+        QVERIFY(QFile::remove(session.iniFile()));
+        QVERIFY(::mkfifo(QFile::encodeName(session.iniFile()).constData(), 0600) == 0);
+    }
+    session.captureStandardError();
+    QVERIFY(session.start());
+
+    // The ruler first, the box after it.
+    QStringList windows;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     windows = session.visibleWindows();
+                     return windows.size() == 2;
+                 },
+                 kExitTimeoutMs),
+             "no message box");
+    QCOMPARE(X11Session::windowGeometry(windows.first()).height(), 96);
+    const QString title =
+        X11Session::run(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), windows.last(), QStringLiteral("WM_NAME")});
+    QVERIFY2(title.contains(QStringLiteral("\"Tavimet\"")), qPrintable(title));
+    X11Session::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.last()});
+    X11Session::keys({QStringLiteral("Return")});
+    QVERIFY(QTest::qWaitFor([&] { return session.visibleWindows().size() == 1; }, kExitTimeoutMs));
+    QCOMPARE(session.visibleWindows(), QStringList(windows.first()));
+
+    QCOMPARE(session.terminate(SIGTERM), 0);
+    const QStringList lines = ownLines(session.standardError());
+    QVERIFY2(!lines.isEmpty() && QRegularExpression(QStringLiteral("^Tavimet: %1$").arg(line))
+                                     .match(lines.first())
+                                     .hasMatch(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    if (refusal == NamedPipe) {
+        struct stat info = {};
+        QVERIFY(::stat(QFile::encodeName(session.iniFile()).constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    } else {
+        QFile file(session.iniFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+}
+
+void TestX11StartStop::noDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // empty: not set
+    QTest::newRow("not set") << QString();
+    QTest::newRow("one that cannot be opened") << QStringLiteral(":4097");
+}
+
+// Without a display the program says so in one line and ends with status 1,
+// instead of the toolkit's abort and its advice to reinstall.
+void TestX11StartStop::noDisplay()
+{
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *pszName : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(pszName));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(qEnvironmentVariable("TAVIMET_EXE"), QStringList());
+    QVERIFY(process.waitForFinished(kExitTimeoutMs));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Tavimet: no display could be opened")),
+             qPrintable(errors));
 }
 
 // The program paints without OpenGL, so it starts without the toolkit's X11

@@ -91,7 +91,7 @@ void TestDialogAbout::rowsInOrder()
     QtDialogAbout dialog(nullptr);
     QCOMPARE(dialog.objectName(), QStringLiteral("QtDialogAbout"));
     QVERIFY(dialog.inherits("QtDialog"));
-    QVERIFY(dialog.windowTitle().isEmpty());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tavimet"));
     QFormLayout *pForm = formOf(&dialog);
     QVERIFY(pForm);
     QCOMPARE(pForm->rowCount(), 13);

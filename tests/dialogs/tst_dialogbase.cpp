@@ -80,7 +80,7 @@ void TestDialogBase::dialogHasBareTitleBar()
          {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
           Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY2(!flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
-    QVERIFY(dialog.windowTitle().isEmpty());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tavimet"));
 }
 
 void TestDialogBase::escapeRejectsDialog()

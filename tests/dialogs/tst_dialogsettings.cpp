@@ -402,7 +402,7 @@ void TestDialogSettings::layoutAndFocusOrder()
     showDialog();
     QCOMPARE(m_pDialog->objectName(), QStringLiteral("QtDialogSettings"));
     QVERIFY(m_pDialog->inherits("QtDialog"));
-    QVERIFY(m_pDialog->windowTitle().isEmpty());
+    QCOMPARE(m_pDialog->windowTitle(), QStringLiteral("Tavimet"));
     auto *pGroupBox = m_pDialog->findChild<QGroupBox *>();
     QCOMPARE(pGroupBox->title(), QStringLiteral("Settings"));
 

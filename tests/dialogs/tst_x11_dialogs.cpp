@@ -36,6 +36,12 @@ double opacityOf(const QString &strWindow)
     return match.hasMatch() ? match.captured(1).toDouble() / 0xffffffffu : -1.0;
 }
 
+QString nameOf(const QString &strWindow)
+{
+    return X11Session::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), strWindow})
+        .trimmed();
+}
+
 bool isAbove(const QString &strWindow)
 {
     return property(strWindow, QStringLiteral("_NET_WM_STATE"))
@@ -87,13 +93,17 @@ void TestX11Dialogs::settingsActLive()
     QCOMPARE(session.terminate(), 0);
 }
 
+// Run under the Debian package's command name, the window list and the
+// dialog's title bar still name the program as users know it.
 void TestX11Dialogs::aboutOpensAndCloses()
 {
-    X11Session session;
+    X11Session session(QStringLiteral("tavimet"));
     QVERIFY(session.start());
+    QCOMPARE(nameOf(session.windowId()), QStringLiteral("Tavimet"));
     QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("About..."))));
     const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
+    QCOMPARE(nameOf(strDialog), QStringLiteral("Tavimet"));
     X11Session::keys({QStringLiteral("Escape")});
     QTRY_COMPARE(session.visibleWindows(), QStringList{session.windowId()});
     QCOMPARE(session.terminate(), 0);

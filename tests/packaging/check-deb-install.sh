@@ -2,9 +2,9 @@
 # The Debian package as a Debian 12 user meets it: installed with apt into a
 # throwaway Debian 12 root, which must fetch every dependency from the
 # archive; `tavimet --version` says the version, the program starts on the
-# offscreen platform as an ordinary user and keeps its settings in that
-# user's folder, the desktop entry's command and icon resolve, and removing
-# the package leaves no file of it.
+# offscreen platform as an ordinary user and as root and keeps its settings
+# in that user's folder (root's too: never in /usr), the desktop entry's
+# command and icon resolve, and removing the package leaves no file of it.
 #
 # The minimal root (debootstrap) is made once and kept in
 # ~/.cache/tavimet/debian12-root; each run works on a copy-on-write layer
@@ -107,6 +107,19 @@ chroot --userspec=2001:2001 "$root" env -i PATH=/usr/bin:/bin HOME=/home/user \
 [ -f "$root/home/user/.config/tavimet/tavimet.ini" ] ||
     fail "no settings in ~/.config/tavimet/tavimet.ini: $(find "$root/home/user" -type f)"
 [ ! -e "$root/usr/bin/tavimet.ini" ] || fail "settings written beside the program"
+
+# Root starts it as well (an administrator trying it out): /usr/bin can be
+# written, but the installed program writes nothing under /usr.
+find "$root/usr" -print | LC_ALL=C sort >"$work/usr-before"
+runs=0
+chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
+    timeout -s TERM 5 tavimet >"$work/root-run.log" 2>&1 || runs=$?
+[ "$runs" = 124 ] || { cat "$work/root-run.log"; fail "the program did not keep running as root (status $runs)"; }
+find "$root/usr" -print | LC_ALL=C sort >"$work/usr-after"
+written=$(comm -13 "$work/usr-before" "$work/usr-after")
+[ -z "$written" ] || fail "run as root, the program wrote under /usr: ${written//$root/}"
+[ -f "$root/root/.config/tavimet/tavimet.ini" ] ||
+    fail "run as root, no settings in /root/.config/tavimet/tavimet.ini"
 
 # The menu entry: its command and its icon.
 entry=$root/usr/share/applications/tavimet.desktop

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compiles the Windows resource script with the mingw-w64 resource compiler and
-# checks what it holds: the icon group, the version block and no manifest.
+# checks what it holds: the icon group, the version block and the manifest.
 # Exits 77 (skipped) when the resource compiler is not installed.
 #   check-windows-resources.sh RESOURCES_DIR GENERATED_DIR VERSION
 # (GENERATED_DIR holds the configured TavimetVersion.h; VERSION is the
@@ -43,20 +43,21 @@ expect 'VALUE "OriginalFilename", "Tavimet.exe"'
 expect 'VALUE "ProductName", "Tavimet"'
 expect 'BLOCK "040904B0"'
 expect 'VALUE "Translation", 0x409, 1200'
-# Every other string of the version block is empty.
-others=$(grep -F 'VALUE "' "$work/decompiled.rc" | grep -vE '"(FileVersion|ProductVersion|OriginalFilename|ProductName|Translation)"' | grep -vF '""' || true)
-if [ -n "$others" ]; then
-    echo "FAIL: strings that should be empty: $others"
+expect 'VALUE "CompanyName", "The Tavimet developers"'
+expect 'VALUE "FileDescription", "Tavimet on-screen ruler"'
+expect 'VALUE "LegalCopyright", "Copyright (C) '
+# No string of the version block is empty: Explorer shows them all.
+empty=$(grep -F 'VALUE "' "$work/decompiled.rc" | grep -F ', ""' || true)
+if [ -n "$empty" ]; then
+    echo "FAIL: empty strings: $empty"
     status=1
 fi
-if grep -q 'RT_MANIFEST' "$work/decompiled.rc"; then
-    echo "FAIL: the resources declare a manifest"
-    status=1
-fi
+# The manifest that the program is started with (resource 1).
+expect '1 24 /* RT_MANIFEST */' 
 # The icon group holds exactly the icon file's images.
 if [ "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$work/decompiled.rc")" != 7 ]; then
     echo "FAIL: not seven icon images"
     status=1
 fi
-[ "$status" = 0 ] && echo "PASS: Tavimet.rc compiles with $windres and holds the icon and version"
+[ "$status" = 0 ] && echo "PASS: Tavimet.rc compiles with $windres and holds the icon, version and manifest"
 exit $status

@@ -41,6 +41,6 @@ void TestPointer::send(Qt::MouseButton eButton, int nType)
     QTEST_ASSERT(pWindow);
     s_nTimestamp += kEventGapMs;
     qt_handleMouseEvent(pWindow, pWindow->mapFromGlobal(m_ptGlobal), m_ptGlobal, m_eButtons,
-                        eButton, QEvent::Type(nType), Qt::NoModifier, s_nTimestamp);
+                        eButton, QEvent::Type(nType), m_eModifiers, s_nTimestamp);
     QApplication::processEvents();
 }

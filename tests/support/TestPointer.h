@@ -18,6 +18,8 @@ public:
     void press(Qt::MouseButton eButton, const QPoint &ptGlobal);
     void move(const QPoint &ptGlobal);
     void release(Qt::MouseButton eButton, const QPoint &ptGlobal);
+    // The keyboard modifiers held with every event from now on.
+    void setModifiers(Qt::KeyboardModifiers eModifiers) { m_eModifiers = eModifiers; }
 
     QPoint position() const { return m_ptGlobal; }
     Qt::MouseButtons buttons() const { return m_eButtons; }
@@ -28,4 +30,5 @@ private:
     QWidget *m_pWindow = nullptr;
     QPoint m_ptGlobal;
     Qt::MouseButtons m_eButtons = Qt::NoButton;
+    Qt::KeyboardModifiers m_eModifiers = Qt::NoModifier;
 };

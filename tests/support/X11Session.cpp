@@ -18,14 +18,22 @@ constexpr int kDialogMinimumHeight = 100;
 
 } // namespace
 
-X11Session::X11Session()
+X11Session::X11Session(const QString &strName) : m_strName(strName)
+{
+    copyExecutable();
+}
+
+bool X11Session::copyExecutable()
 {
     const QString source = qEnvironmentVariable("TAVIMET_EXE");
+    m_strExecutable.clear();
     if (!m_dir.isValid() || source.isEmpty())
-        return;
-    m_strExecutable = m_dir.filePath(QFileInfo(source).fileName());
+        return false;
+    m_strExecutable =
+        m_dir.filePath(m_strName.isEmpty() ? QFileInfo(source).fileName() : m_strName);
     if (!QFile::copy(source, m_strExecutable))
         m_strExecutable.clear();
+    return isValid();
 }
 
 X11Session::~X11Session()

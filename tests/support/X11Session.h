@@ -16,7 +16,9 @@
 class X11Session
 {
 public:
-    X11Session();
+    // The copy takes the executable's own name, or strName (the Debian
+    // package's command is "tavimet", say).
+    explicit X11Session(const QString &strName = QString());
     ~X11Session();
 
     X11Session(const X11Session &) = delete;
@@ -24,6 +26,9 @@ public:
 
     bool isValid() const;
     QString directory() const;
+    // Copies the program into the directory again (after a file system was
+    // mounted on it, say).
+    bool copyExecutable();
     QString iniFile() const;
     bool writeSettings(const QByteArray &content) const;
 
@@ -78,6 +83,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // The program's file name in the directory; empty for the built one's.
+    QString m_strName;
     QString m_strExecutable;
     QString m_strWindowId;
     QProcess m_process;

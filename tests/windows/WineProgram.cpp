@@ -173,17 +173,32 @@ double WineProgram::opacity(const QString &strWindowId)
     return match.hasMatch() ? match.captured(1).toDouble() / kOpaque : -1.0;
 }
 
-int WineProgram::wine(const QStringList &arguments, QString *pOutput)
+int WineProgram::wine(const QStringList &arguments, QString *pOutput, QString *pErrors)
 {
     QProcess process;
     process.setProcessEnvironment(environment());
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!pErrors)
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("wine"), arguments);
     if (!process.waitForFinished(kPrefixTimeoutMs))
         return -1;
     if (pOutput)
         *pOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (pErrors)
+        *pErrors = QString::fromLocal8Bit(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool WineProgram::startOther(QProcess &process, const QStringList &arguments) const
+{
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("wine"), arguments);
+    return process.waitForStarted();
+}
+
+QString WineProgram::windowsPath(const QString &strPath)
+{
+    return QStringLiteral("Z:") + QString(strPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 QProcessEnvironment WineProgram::environment() const
@@ -194,5 +209,7 @@ QProcessEnvironment WineProgram::environment() const
     environment.insert(QStringLiteral("WINEPREFIX"), m_dirPrefix.path());
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    if (!m_strLocale.isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), m_strLocale);
     return environment;
 }

@@ -25,15 +25,28 @@ public:
     QString iniFile() const;
     // The program that start() runs, where it lies (an installed one, say).
     void setExecutable(const QString &strPath) { m_strExecutable = strPath; }
+    QString executable() const { return m_strExecutable; }
     QString prefixPath() const { return m_dirPrefix.path(); }
 
     // Runs a Wine command in the prefix; its exit code, or -1. The standard
-    // output goes to pOutput when given.
-    int wine(const QStringList &arguments, QString *pOutput = nullptr);
+    // output goes to pOutput when given, the standard error to pErrors.
+    int wine(const QStringList &arguments, QString *pOutput = nullptr, QString *pErrors = nullptr);
+
+    // Starts another Windows program in the prefix (one of the test's own)
+    // without waiting for it; the caller ends it.
+    bool startOther(QProcess &process, const QStringList &arguments) const;
+    // A path as the program sees it, on Wine's drive for the root folder.
+    static QString windowsPath(const QString &strPath);
 
     // The logical resolution the prefix gives its programs (Windows' own
     // setting, in the user's desktop settings).
     bool setLogicalDpi(int nDpi);
+
+    // The locale of the Wine commands from now on, such as "de_DE.UTF-8", or
+    // the test's own with an empty name. Wine takes Windows' display
+    // language from it (LC_ALL; LANG and LC_MESSAGES only for a locale that
+    // the system has generated).
+    void setLocale(const QString &strLocale) { m_strLocale = strLocale; }
 
     // Starts the program and waits until its main window (the ruler's, titled
     // with the program's name) shows.
@@ -62,6 +75,7 @@ private:
     QTemporaryDir m_dirProgram{};
     QString m_strExecutable{};
     QString m_strWindowId{};
+    QString m_strLocale{};
     QProcess m_process{};
     bool m_bValid = false;
 };

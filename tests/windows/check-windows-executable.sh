@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the cross-built Tavimet.exe as a file: a GUI program that imports only
 # DLLs Windows itself ships, carries the icon group (the images of
-# resources/Tavimet.ico) and the version block but no manifest, and is
-# stripped. Exits 77 (skipped) when there is no such build or no binutils.
+# resources/Tavimet.ico), the version block with the publisher, description
+# and copyright that Explorer and Task Manager show, and an application
+# manifest (Windows 10 and 11, the common controls of version 6, per-monitor
+# DPI awareness as the toolkit sets it), and is stripped. Exits 77 (skipped) when there is no such build or no binutils.
 #   check-windows-executable.sh EXE RESOURCES_DIR VERSION
 set -euo pipefail
 exe=$1
@@ -42,10 +44,11 @@ for dll in $imports; do
 done
 
 # The resource directory: icon images (3), the icon group IDI_ICON1 (14), the
-# version block (16), and no manifest (24).
+# version block (16) and the manifest (24).
 resource_types=$(sed -n '/Resource Directory section/,$p' "$work/headers.txt" |
     sed -n 's/^0[0-9a-f]\{2\}   Entry: ID: 0x\(0*[0-9a-f]*\),.*/\1/p' | sed 's/^0*//' | tr '\n' ' ')
-[ "$resource_types" = "3 e 10 " ] || fail "resource types are ($resource_types), not icon, icon group and version"
+[ "$resource_types" = "3 e 10 18 " ] ||
+    fail "resource types are ($resource_types), not icon, icon group, version and manifest"
 grep -q 'name: .*IDI_ICON1' "$work/headers.txt" || fail "no icon group named IDI_ICON1"
 
 # The icon images are the icon file's images, byte for byte and in its
@@ -77,11 +80,26 @@ done
 # The version block's strings, in the order the resource script gives them.
 x86_64-w64-mingw32-strings -el "$work/rsrc.bin" >"$work/strings.txt"
 for pair in "FileVersion $version" "OriginalFilename Tavimet.exe" "ProductName Tavimet" \
-    "ProductVersion $version"; do
+    "ProductVersion $version" "CompanyName The Tavimet developers" \
+    "FileDescription Tavimet on-screen ruler" "InternalName Tavimet"; do
     read -r key value <<<"$pair"
     grep -A1 -x "$key" "$work/strings.txt" | tail -n1 | grep -qx "$value" ||
         fail "version string $key is not $value"
 done
+grep -A1 -x LegalCopyright "$work/strings.txt" | tail -n1 |
+    grep -q '^Copyright (C) [0-9]\{4\} The Tavimet developers' || fail "no LegalCopyright"
+
+# The manifest, as Windows reads it from the file before the program runs.
+x86_64-w64-mingw32-strings "$work/rsrc.bin" | sed -n '/<assembly/,/<\/assembly>/p' |
+    tr -s ' \n' ' ' >"$work/manifest.txt"
+expect_manifest() {
+    grep -qF -- "$1" "$work/manifest.txt" || fail "the manifest lacks $2: $1"
+}
+expect_manifest '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' "Windows 10 and 11"
+expect_manifest 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "common controls 6"
+expect_manifest '>true/pm</dpiAware>' "per-monitor awareness (Windows 8.1)"
+expect_manifest '>PerMonitor</dpiAwareness>' "per-monitor awareness (Windows 10)"
+expect_manifest '<requestedExecutionLevel level="asInvoker"' "the execution level"
 
 if "$objdump" -h "$exe" | grep -q '\.debug'; then
     fail "carries debugging sections"
@@ -91,5 +109,6 @@ x86_64-w64-mingw32-nm "$exe" 2>&1 | grep -q 'no symbols' || fail "carries a symb
 size=$(stat -c %s "$exe")
 [ "$status" = 0 ] &&
     echo "PASS: $exe is a stripped GUI program of $((size / 1024)) KiB that imports only" \
-        "Windows' own DLLs ($(echo $imports | tr '\n' ' ')) and carries its icon and version"
+        "Windows' own DLLs ($(echo $imports | tr '\n' ' ')) and carries its icon, version" \
+        "and manifest"
 exit $status

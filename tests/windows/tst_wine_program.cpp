@@ -186,6 +186,8 @@ private slots:
     void dragEndsAfterMenuClosedOnRuler();
     void creditOpensBuiltInReadme();
     void failedSaveAtCloseShowsMessage();
+    void refusedFileReported_data();
+    void refusedFileReported();
     void snapAndGapOnScreen();
 
 private:
@@ -194,6 +196,9 @@ private:
     // Opens the menu and chooses the entry that begins with the text.
     bool chooseEntry(const QString &strEntry);
     void closeWithKey();
+    // Waits for a message box other than the known windows, reads it and
+    // answers it with Return; its text, or an empty one when none came.
+    QString answerBox(const QStringList &listKnown, const QString &strExpected);
 
     std::unique_ptr<WineProgram> m_pProgram{};
     int m_nDpi = kDefaultDpi;
@@ -588,6 +593,114 @@ void TestWineProgram::failedSaveAtCloseShowsMessage()
     QVERIFY2(strText.contains(QStringLiteral("lock")), qPrintable(strText));
     QCOMPARE(nExit, 0);
     QVERIFY(!QFile::exists(m_pProgram->iniFile()));
+}
+
+QString TestWineProgram::answerBox(const QStringList &listKnown, const QString &strExpected)
+{
+    const QString strBox = m_pProgram->waitForNewWindow(listKnown);
+    if (strBox.isEmpty())
+        return QString();
+    // Read once the box has drawn its text; what was read last otherwise.
+    QString strText;
+    const auto readBox = [&] {
+        const QRect rectBox = WineProgram::windowGeometry(strBox).adjusted(0, -kFrameTop, 0, 0);
+        strText = ScreenText(X11Session::screenshot(rectBox)).text();
+        return ScreenText::normalised(strText).contains(strExpected);
+    };
+    const bool bRead = QTest::qWaitFor(readBox, kSlowMs);
+    X11Session::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), strBox});
+    keys({QStringLiteral("Return")});
+    const bool bAnswered =
+        QTest::qWaitFor([&] { return !m_pProgram->visibleWindows().contains(strBox); }, kSlowMs);
+    if (!bAnswered)
+        return QStringLiteral("(the box stayed) ") + strText;
+    return bRead || !strText.isEmpty() ? strText : QStringLiteral("(a box without text)");
+}
+
+enum Holder
+{
+    NoHolder,
+    HeldUnshared, // another program has the file open and shares nothing
+    HeldForReading
+};
+
+void TestWineProgram::refusedFileReported_data()
+{
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("atStart"); // normalised text of the box at start; empty: none
+    QTest::addColumn<QString>("atClose"); // of the box at close; empty: saved
+    QTest::newRow("larger than the program reads") << int(NoHolder) << true << "largerthan"
+                                                   << "largerthan";
+    QTest::newRow("open in another program")
+        << int(HeldUnshared) << false << "anotherprogramhasitopen"
+        << "anotherprogramhasitopen";
+    QTest::newRow("open for reading in another program")
+        << int(HeldForReading) << false << QString() << "anotherprogramhasitopen";
+}
+
+// A settings file that the program cannot read is reported as the ruler
+// shows, in a message box, as on Linux; a file that another program holds
+// open says so, at start and at close, in one sentence.
+void TestWineProgram::refusedFileReported()
+{
+    QFETCH(int, holder);
+    QFETCH(bool, large);
+    QFETCH(QString, atStart);
+    QFETCH(QString, atClose);
+    QByteArray content("[General]\r\nm_eMetric=2\r\n");
+    if (large)
+        content += "[Big]\r\nvalue=" + QByteArray(300 << 10, 'x') + "\r\n";
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(), content));
+    QProcess holderProcess;
+    const auto release = qScopeGuard([&] {
+        holderProcess.closeWriteChannel();
+        if (!holderProcess.waitForFinished(kSlowMs))
+            holderProcess.kill();
+    });
+    if (holder != NoHolder) {
+        QTemporaryDir dir;
+        const QString strExe = dir.filePath(QStringLiteral("holdfile.exe"));
+        int nBuilt = -1;
+        X11Session::run(QStringLiteral("x86_64-w64-mingw32-g++"),
+                        {QStringLiteral("-municode"), QStringLiteral("-static"),
+                         QStringLiteral("-o"), strExe, QStringLiteral(TAVIMET_HOLDFILE_SOURCE)},
+                        &nBuilt);
+        if (nBuilt != 0 || !QFile::exists(strExe))
+            QSKIP("the helper that holds the file open cannot be built (mingw-w64)");
+        const QString strCopy =
+            QFileInfo(m_pProgram->iniFile()).dir().filePath(QStringLiteral("holdfile.exe"));
+        QFile::remove(strCopy);
+        QVERIFY(QFile::copy(strExe, strCopy));
+        QVERIFY(m_pProgram->startOther(
+            holderProcess,
+            {strCopy, WineProgram::windowsPath(m_pProgram->iniFile()),
+             holder == HeldUnshared ? QStringLiteral("none") : QStringLiteral("read")}));
+        QVERIFY(holderProcess.waitForReadyRead(kSlowMs));
+        QCOMPARE(holderProcess.readLine().trimmed(), QByteArray("held"));
+    }
+
+    QVERIFY(m_pProgram->start());
+    const QString strRuler = m_pProgram->windowId();
+    if (!atStart.isEmpty()) {
+        const QString strText = answerBox({strRuler}, atStart);
+        QVERIFY2(ScreenText::normalised(strText).contains(QStringLiteral("couldnotberead")),
+                 qPrintable(strText));
+        QVERIFY2(ScreenText::normalised(strText).contains(atStart), qPrintable(strText));
+        QVERIFY2(!strText.contains(QStringLiteral("..")), qPrintable(strText));
+    }
+    QVERIFY(isShown(strRuler));
+    X11Session::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), strRuler});
+    keys({QStringLiteral("ctrl+F4")});
+    const QString strText = answerBox({strRuler}, atClose);
+    QVERIFY2(ScreenText::normalised(strText).contains(QStringLiteral("couldnotbesavedto")),
+             qPrintable(strText));
+    QVERIFY2(ScreenText::normalised(strText).contains(atClose), qPrintable(strText));
+    QVERIFY2(!strText.contains(QStringLiteral("..")), qPrintable(strText));
+    QCOMPARE(m_pProgram->waitForExit(kSlowMs), 0);
+    QFile file(m_pProgram->iniFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 ScreenText TestWineProgram::openMenu(QString *pMenuId)

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MeasureTools</name>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+</context>
+<context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>Die Einstellungen in %1 werden nicht gespeichert, bis die Datei repariert ist: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCommandLine</name>
+    <message>
+        <source>value</source>
+        <comment>the placeholder for an option&apos;s value, as in -style &lt;value&gt;</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Toolkit options (passed to Qt):</source>
+        <translation>Optionen des Toolkits (an Qt weitergegeben):</translation>
+    </message>
+    <message>
+        <source>An on-screen ruler that measures in pixels, centimetres or inches.</source>
+        <translation>Ein Bildschirmlineal, das in Pixeln, Zentimetern oder Zoll misst.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>%1: Unexpected argument &apos;%2&apos;.</source>
+        <translation>%1: Unerwartetes Argument „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureLayer</name>
+    <message>
+        <source>Save the picture with its measurements</source>
+        <translation>Bild mit seinen Messungen speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureToolBar</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A tool of the measuring layer with the key that chooses it.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Auf dem Bildschirm messen</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasurement</name>
+    <message>
+        <source>diagonal %1</source>
+        <translation>Diagonale %1</translation>
+    </message>
+    <message>
+        <source>Δx %1   Δy %2</source>
+        <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MeasureTools</name>
+    <message>
+        <source>Spacing</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Impossible de lire les paramètres depuis %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>Les paramètres de %1 ne seront pas enregistrés tant que le fichier n’est pas corrigé : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCommandLine</name>
+    <message>
+        <source>value</source>
+        <comment>the placeholder for an option&apos;s value, as in -style &lt;value&gt;</comment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Toolkit options (passed to Qt):</source>
+        <translation>Options de la boîte à outils (transmises à Qt) :</translation>
+    </message>
+    <message>
+        <source>An on-screen ruler that measures in pixels, centimetres or inches.</source>
+        <translation>Une règle à l’écran qui mesure en pixels, en centimètres ou en pouces.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>%1: Unexpected argument &apos;%2&apos;.</source>
+        <translation>%1 : argument inattendu « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureLayer</name>
+    <message>
+        <source>Save the picture with its measurements</source>
+        <translation>Enregistrer l’image avec ses mesures</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d’enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureToolBar</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A tool of the measuring layer with the key that chooses it.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Mesurer à l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasurement</name>
+    <message>
+        <source>diagonal %1</source>
+        <translation>diagonale %1</translation>
+    </message>
+    <message>
+        <source>Δx %1   Δy %2</source>
+        <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>MeasureTools</name>
+    <message>
+        <source>Spacing</source>
+        <translation>Espaçamento</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+</context>
+<context>
+    <name>QtApplication</name>
+    <message>
+        <source>The settings could not be read from %1: %2.</source>
+        <translation>Não foi possível ler as configurações de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are not saved until it is mended: %2.</source>
+        <translation>As configurações em %1 não serão salvas até que o arquivo seja corrigido: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCommandLine</name>
+    <message>
+        <source>value</source>
+        <comment>the placeholder for an option&apos;s value, as in -style &lt;value&gt;</comment>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Toolkit options (passed to Qt):</source>
+        <translation>Opções do kit de ferramentas (repassadas ao Qt):</translation>
+    </message>
+    <message>
+        <source>An on-screen ruler that measures in pixels, centimetres or inches.</source>
+        <translation>Uma régua na tela que mede em pixels, centímetros ou polegadas.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+    <message>
+        <source>%1: Unexpected argument &apos;%2&apos;.</source>
+        <translation>%1: argumento inesperado “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureLayer</name>
+    <message>
+        <source>Save the picture with its measurements</source>
+        <translation>Salvar a imagem com suas medições</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureToolBar</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A tool of the measuring layer with the key that chooses it.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasureWindow</name>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Medir na tela</translation>
+    </message>
+</context>
+<context>
+    <name>QtMeasurement</name>
+    <message>
+        <source>diagonal %1</source>
+        <translation>diagonal %1</translation>
+    </message>
+    <message>
+        <source>Δx %1   Δy %2</source>
+        <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+</TS>
