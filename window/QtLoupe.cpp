@@ -42,6 +42,13 @@ QtLoupe::QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow)
         if (isVisible())
             refresh();
     });
+    // Zero: once the event loop has handled every move that was waiting.
+    m_timerFollow.setSingleShot(true);
+    m_timerFollow.setInterval(0);
+    connect(&m_timerFollow, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     m_pRulerWindow->installEventFilter(this);
 }
 
@@ -159,8 +166,10 @@ void QtLoupe::wheelEvent(QWheelEvent *pEvent)
 }
 
 // The ruler's window: a move is followed (at the zero unless the pointer
-// is on the ruler), the wheel over the ruler magnifies, and the loupe hides
-// and shows with the window.
+// is on the ruler) once the moves waiting in the event loop are handled, so
+// that a run of key presses that came faster than the screen is read costs
+// one read rather than one each; the wheel over the ruler magnifies, and
+// the loupe hides and shows with the window.
 bool QtLoupe::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (pWatched != m_pRulerWindow || !QtApplication::instance()->loupe())
@@ -168,7 +177,7 @@ bool QtLoupe::eventFilter(QObject *pWatched, QEvent *pEvent)
     switch (pEvent->type()) {
     case QEvent::Move:
         if (isVisible()) {
-            refresh();
+            m_timerFollow.start();
             m_timerSettle.start();
         }
         break;

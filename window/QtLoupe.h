@@ -36,11 +36,11 @@ public:
     // The marked pixel's colour as "#RRGGBB"; empty without screen content.
     QString colourText() const { return m_drawing.colourText(); }
     // The reading shown below the picture.
-    QString readingText() const { return m_readout.strText; }
+    QString readingText() const { return m_drawing.reading(); }
     // How many times the screen was read, and whether a read is still due
     // after the last move: tests and benchmarks look at them.
     int reads() const { return m_nReads; }
-    bool isSettling() const { return m_timerSettle.isActive(); }
+    bool isSettling() const { return m_timerSettle.isActive() || m_timerFollow.isActive(); }
     const QtLoupePlacement::Result &placement() const { return m_placement; }
 
     // Reads the screen again where the indicator stands, or at the zero
@@ -75,5 +75,8 @@ private:
     // what lies there (the ruler's window moved, or this window left the
     // area): the screen shows the pixels uncovered then.
     QTimer m_timerSettle;
+    // Follows the ruler's window after its moves, once for all that the
+    // event loop had waiting.
+    QTimer m_timerFollow;
     int m_nReads = 0;
 };

@@ -12,15 +12,19 @@
 namespace {
 
 constexpr int kPresses = 300;
+// One read once the presses are handled, one a moment later, and one more
+// of each where the window system reports the window's place afterwards.
+constexpr int kMostReads = 4;
 
 } // namespace
 
 // On a screen too small for the loupe to lie clear of what it reads (320 x
-// 240), the arrow keys move the ruler many times: the loupe reads the screen
-// once for each move and once more after the last, and then rests, with no
-// read still due. (Each read used to schedule another while the loupe could
-// not leave the area, so that a run of key presses kept the program busy
-// long after.)
+// 240), the arrow keys move the ruler many times, faster than the screen is
+// read: the loupe reads the screen once for the whole run (and once more a
+// moment after it), follows the ruler's zero to where it ended, and then
+// rests, with no read still due. (It used to read once for each press, and
+// each read scheduled another while the loupe could not leave the area, so
+// that a run of key presses kept the program busy long after.)
 class TestX11LoupeSettles : public QObject
 {
     Q_OBJECT
@@ -68,11 +72,21 @@ void TestX11LoupeSettles::restsAfterKeyPresses()
     QTRY_VERIFY(!pLoupe->isSettling());
 
     const int nReadsBefore = pLoupe->reads();
-    for (int i = 0; i < kPresses; ++i)
-        QTest::keyClick(m_pWindow->windowHandle(), i % 2 ? Qt::Key_Left : Qt::Key_Right);
+    const QPoint ptBefore = m_pWindow->pos();
+    // Right and left in turn, and one more to the right: the run ends a
+    // pixel further on. Posted all at once, as presses that came faster
+    // than the program handles them wait for it together.
+    for (int i = 0; i <= kPresses; ++i)
+        QCoreApplication::postEvent(
+            m_pWindow.get(),
+            new QKeyEvent(QEvent::KeyPress, i % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier));
+    QTRY_COMPARE(m_pWindow->pos(), ptBefore + QPoint(1, 0));
     QTRY_VERIFY(!pLoupe->isSettling());
     const int nReads = pLoupe->reads() - nReadsBefore;
-    QVERIFY2(nReads <= kPresses + 1, qPrintable(QString::number(nReads)));
+    QVERIFY2(nReads <= kMostReads, qPrintable(QString::number(nReads)));
+    // Where the zero now is.
+    const QPoint ptZero = m_pWindow->mapToGlobal(QPoint(nZero, 0));
+    QCOMPARE(pLoupe->placement().rectSource.left() + pLoupe->placement().ptMarked.x(), ptZero.x());
 }
 
 TAVIMET_TEST_MAIN(TestX11LoupeSettles)
