@@ -95,13 +95,13 @@ inline Expected expected(const QRect &rectRuler, int nPointerX, int nMagnificati
 }
 
 // Every pixel of a part of the area the loupe reads (global pixels) shows
-// in the loupe's window as a block of exactly the colour that fnColour
-// gives it, but for the block's last row and column, which carry the grid.
-inline bool blocksShow(const std::function<QRgb(const QPoint &)> &fnColour, const QRect &rectPart,
-                       const QRect &rectSource, const QRect &rectLoupe, int nMagnification,
-                       QByteArray *pMessage)
+// in a picture of the loupe's window as a block of exactly the colour that
+// fnColour gives it, but for the block's last row and column, which carry
+// the grid.
+inline bool blocksShowIn(const QImage &image, const std::function<QRgb(const QPoint &)> &fnColour,
+                         const QRect &rectPart, const QRect &rectSource, int nMagnification,
+                         QByteArray *pMessage)
 {
-    const QImage image = X11Session::screenshot(rectLoupe);
     const QPoint ptView(QtLoupeDrawing::kMargin, QtLoupeDrawing::kMargin);
     const int nCore = nMagnification - 1;
     for (int y = rectPart.top(); y <= rectPart.bottom(); ++y) {
@@ -126,6 +126,15 @@ inline bool blocksShow(const std::function<QRgb(const QPoint &)> &fnColour, cons
         }
     }
     return true;
+}
+
+// The same in the loupe's window as the screen shows it.
+inline bool blocksShow(const std::function<QRgb(const QPoint &)> &fnColour, const QRect &rectPart,
+                       const QRect &rectSource, const QRect &rectLoupe, int nMagnification,
+                       QByteArray *pMessage)
+{
+    return blocksShowIn(X11Session::screenshot(rectLoupe), fnColour, rectPart, rectSource,
+                        nMagnification, pMessage);
 }
 
 // Every fixture pixel of the area beyond the ruler's edge shows in the

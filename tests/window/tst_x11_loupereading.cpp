@@ -21,6 +21,10 @@ constexpr int kFixtureAlong = 100;
 const QColor kBox(40, 60, 220);
 const QColor kWhite(Qt::white);
 const QString kDelta = QStringLiteral("\u0394 ");
+// A hand's small steps along the fixture, ending three pixels before the
+// blue box, whose edge they snap to where snapping is on.
+constexpr int kStepsFrom = 185;
+constexpr int kSteps = 12;
 
 } // namespace
 
@@ -37,6 +41,8 @@ private slots:
     void cleanup();
     void followsReading_data();
     void followsReading();
+    void rulerRowsAsDrawn_data();
+    void rulerRowsAsDrawn();
 
 private:
     void showAgainstFixture();
@@ -165,6 +171,50 @@ void TestX11LoupeReading::followsReading()
     QGuiApplication::clipboard()->clear();
     pressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), colour.name().toUpper());
+}
+
+void TestX11LoupeReading::rulerRowsAsDrawn_data()
+{
+    QTest::addColumn<bool>("snap");
+    QTest::newRow("indicator") << false;
+    QTest::newRow("indicator and snap mark") << true;
+}
+
+// A compositing manager runs (as Windows always composites) and the ruler
+// is translucent: the screen shows the ruler's new pixels only a moment
+// after it painted them, and blended with what lies beneath. Right after a
+// hand's small steps along the ruler the loupe's rows of the ruler are the
+// ruler's own drawing, with the indicator (and the snap mark) where they
+// are now.
+void TestX11LoupeReading::rulerRowsAsDrawn()
+{
+    QFETCH(bool, snap);
+    showAgainstFixture();
+    QVERIFY(m_pWindow->windowOpacity() < 1.0);
+    if (snap)
+        pressKey(Qt::Key_S);
+    const int nFrom = kFixtureAlong + kStepsFrom;
+    pointAt(nFrom);
+    QStringList listSteps;
+    for (int i = 0; i < kSteps; ++i)
+        listSteps << QStringLiteral("mousemove_relative") << QStringLiteral("1")
+                  << QStringLiteral("0");
+    X11Session::xdotool(listSteps);
+    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler),
+                 QPointF(nFrom + kSteps, m_pRuler->height() - 5));
+
+    // At once, without waiting for the screen.
+    const QImage imageLoupe = m_pLoupe->grab().toImage();
+    const QImage imageWindow = m_pWindow->grab().toImage();
+    const QPoint ptWindow = m_pWindow->mapToGlobal(QPoint(0, 0));
+    const QRect rectSource = m_pLoupe->placement().rectSource;
+    const QRect rectRows = rectSource.intersected(QRect(ptWindow, m_pWindow->size()));
+    QVERIFY(!rectRows.isEmpty());
+    QByteArray message;
+    QVERIFY2(LoupeTest::blocksShowIn(
+                 imageLoupe, [&](const QPoint &pt) { return imageWindow.pixel(pt - ptWindow); },
+                 rectRows, rectSource, m_pLoupe->magnification(), &message),
+             message.constData());
 }
 
 TAVIMET_TEST_MAIN(TestX11LoupeReading)
