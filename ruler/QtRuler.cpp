@@ -76,11 +76,36 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
 QtRuler::~QtRuler() = default;
 
 // The orientation is the application's; the signal that calls this carries
-// it. The window keeps its length where the screen allows it.
+// it. The window keeps its length where the screen allows it, and a new
+// orientation keeps it on its screen along that length.
 void QtRuler::setOrientation(Qt::Orientation)
 {
+    const Qt::Orientation eBefore = m_eSized;
     invalidate(Scale | Painters | Fit);
     rebuild();
+    if (m_eSized != eBefore)
+        keepLengthOnScreen();
+}
+
+// A length kept from the other orientation may reach past the screen's
+// edge from where the window is: it moves back along the ruler, so that
+// its far end and grip stay in reach.
+void QtRuler::keepLengthOnScreen()
+{
+    const QScreen *pScreen = m_pWidget->screen();
+    if (!pScreen)
+        return;
+    const QRect rectScreen = pScreen->geometry();
+    const QRect rectWindow = m_pWidget->frameGeometry();
+    QPoint ptPlace = rectWindow.topLeft();
+    if (orientation() == Qt::Horizontal)
+        ptPlace.setX(qMax(rectScreen.left(),
+                          qMin(ptPlace.x(), rectScreen.right() + 1 - rectWindow.width())));
+    else
+        ptPlace.setY(qMax(rectScreen.top(),
+                          qMin(ptPlace.y(), rectScreen.bottom() + 1 - rectWindow.height())));
+    if (ptPlace != rectWindow.topLeft())
+        m_pWidget->move(ptPlace);
 }
 
 void QtRuler::followScreen(const QtScreenMetrics &metrics)

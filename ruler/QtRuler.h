@@ -124,6 +124,7 @@ private:
     void renewScale();
     void installPainters();
     void sizeWindow(bool bDefaultLength);
+    void keepLengthOnScreen();
     void newImage();
     void renderImage();
     void renderWithoutLabel();
