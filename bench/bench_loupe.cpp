@@ -3,7 +3,9 @@
 // the screen, its drawing and its window's repaint) against the same
 // movement with the loupe off, measured in turn, sample by sample, each
 // until the server has drawn it; and the loupe's two own steps, the read
-// and the drawing, against the same baseline.
+// and the drawing, against the same baseline. And a run of window moves
+// handled together (arrow keys that came faster than the program handles
+// them) with the loupe shown, against the same run with it hidden.
 #include "app/QtApplication.h"
 #include "ruler/QtLoupeDrawing.h"
 #include "ruler/QtLoupePlacement.h"
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr int kSamples = 400;
+constexpr int kRuns = 30;
+constexpr int kMovesPerRun = 300;
 constexpr int kWarmUp = 20;
 constexpr int kStep = 7;
 constexpr int kSpan = 700;
@@ -128,6 +132,34 @@ int main(int argc, char **argv)
     line("pointer move, loupe on", vOn);
     line("the loupe's read of the screen", vRead);
     line("the loupe's drawing", vDraw);
+
+    // The ruler's window moved to and fro a pixel at a time, each move
+    // handled as a key press handles it, then the event loop's next pass.
+    app.setLoupe(true);
+    const auto run = [&host] {
+        const QPoint ptStart = host.pos();
+        for (int i = 0; i < kMovesPerRun; ++i)
+            host.move(ptStart + QPoint(i % 2, 0));
+        QCoreApplication::processEvents();
+    };
+    std::vector<qint64> vRunHidden, vRunShown;
+    for (int i = -1; i < kRuns; ++i) {
+        loupe.hide();
+        const qint64 nHidden = timed(run);
+        loupe.show();
+        QCoreApplication::processEvents();
+        const qint64 nShown = timed(run);
+        if (i < 0)
+            continue;
+        vRunHidden.push_back(nHidden);
+        vRunShown.push_back(nShown);
+    }
+    const double rHidden = medianUs(vRunHidden);
+    out << QStringLiteral("  %1 window moves handled together, loupe hidden (baseline): %2 us\n")
+               .arg(kMovesPerRun)
+               .arg(rHidden, 0, 'f', 1);
+    out << QStringLiteral("  the same with the loupe shown: %1x\n")
+               .arg(medianUs(vRunShown) / rHidden, 0, 'f', 2);
     out.flush();
     QFile::remove(app.iniFile());
     return 0;

@@ -2,7 +2,11 @@
 
 #include "TavimetVersion.h"
 
+#include "dialogs/DialogPlacement.h"
+
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 
 QtDialog::QtDialog(QWidget *parent) : QDialog(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -23,4 +27,23 @@ QLabel *QtDialog::createMessageLabel()
     paletteMessage.setColor(QPalette::WindowText, Qt::darkRed);
     pMessage->setPalette(paletteMessage);
     return pMessage;
+}
+
+bool QtDialog::placeBeside(const QWidget *pWidget, const QList<QRect> &listAvoid, int nGap)
+{
+    const QScreen *pScreen = pWidget->screen();
+    if (!pScreen)
+        return false;
+    adjustSize();
+    const int nTitle = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize sizeFrame = size() + QSize(0, nTitle);
+    for (const QRect &rectAvoid : listAvoid) {
+        const std::optional<QPoint> ptPlace =
+            DialogPlacement::beside(sizeFrame, rectAvoid, pScreen->availableGeometry(), nGap);
+        if (ptPlace) {
+            move(*ptPlace);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QRect>
 
 class QLabel;
 
@@ -18,4 +20,12 @@ protected:
     // A label for what keeps the dialog's input from being used: wrapped,
     // in dark red, named "message", empty until there is something to say.
     QLabel *createMessageLabel();
+
+    // Moves the dialog beside the first of the rectangles (global
+    // coordinates) that the screen of a widget has room beside, a gap away
+    // from it (see DialogPlacement); returns false, leaving the dialog
+    // where it is, when none has room. The window manager's frame is not
+    // known before the dialog is shown: a title bar's height stands in for
+    // it.
+    bool placeBeside(const QWidget *pWidget, const QList<QRect> &listAvoid, int nGap);
 };

@@ -2,7 +2,6 @@
 
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/QtCalibrationLine.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "ruler/QtRuler.h"
@@ -142,21 +141,10 @@ int QtDialogCalibration::lineRoom(const QtScreenMetrics &metrics, double rFactor
 }
 
 // Off the ruler, so that the user can see the scale change as the dialog
-// calibrates it. The window manager's frame is not known before the dialog
-// is shown: a title bar's height stands in for it.
+// calibrates it.
 void QtDialogCalibration::placeBeside(const QWidget *pWidget)
 {
-    const QScreen *pScreen = pWidget->screen();
-    if (!pScreen)
-        return;
-    adjustSize();
-    const int nTitle = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize sizeFrame = size() + QSize(0, nTitle);
-    const std::optional<QPoint> ptPlace =
-        DialogPlacement::beside(sizeFrame, pWidget->frameGeometry(), pScreen->availableGeometry(),
-                                m_metrics.dpiY() / kGapDivisor);
-    if (ptPlace)
-        move(*ptPlace);
+    QtDialog::placeBeside(pWidget, {pWidget->frameGeometry()}, m_metrics.dpiY() / kGapDivisor);
 }
 
 void QtDialogCalibration::followScreen(const QtScreenMetrics &metrics)

@@ -10,6 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The dialog keeps a quarter of an inch from the ruler's window.
+constexpr int kGapDivisor = 4;
+
+} // namespace
+
 QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScaleParser &parser,
                                          QWidget *parent)
     : QtDialog(parent), m_rSpanPixels(rSpanPixels), m_parser(parser)
@@ -43,10 +50,21 @@ QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScale
 
 QtDialogCustomScale::~QtDialogCustomScale() = default;
 
+// Off the ruler and what the span is set from, which lies along it just
+// beyond one of its long edges: clear of a band an inch deep either side,
+// or of the ruler alone where the screen has no room for that.
 void QtDialogCustomScale::run(QtRuler *pRuler)
 {
     const QtCustomScaleParser parser(pRuler->dpiAlong(), pRuler->calibrationFactor());
     auto *pDialog = new QtDialogCustomScale(pRuler->spanPixels(), parser, pRuler);
+    const QWidget *pWindow = pRuler->window();
+    const QRect rectRuler = pWindow->frameGeometry();
+    const QtScreenMetrics metrics = pRuler->screenMetrics();
+    // Across the ruler: a ruler's window is longer than it is thick.
+    const QRect rectBand = rectRuler.width() >= rectRuler.height()
+                               ? rectRuler.adjusted(0, -metrics.dpiY(), 0, metrics.dpiY())
+                               : rectRuler.adjusted(-metrics.dpiX(), 0, metrics.dpiX(), 0);
+    pDialog->placeBeside(pWindow, {rectBand, rectRuler}, metrics.dpiY() / kGapDivisor);
     pDialog->exec();
     delete pDialog;
 }

@@ -6,8 +6,9 @@
 
 class QFontDialog;
 
-// A push button showing a font icon that opens the button's own font dialog
-// (see QtPushButtonPicker); accepting it announces the font.
+// A push button showing a font icon and the font's name and size that opens
+// the button's own font dialog (see QtPushButtonPicker); accepting it
+// announces the font.
 class QtPushButtonFont : public QtPushButtonPicker
 {
     Q_OBJECT
@@ -20,5 +21,7 @@ signals:
     void fontChanged(QFont _cPushButtonFont);
 
 private:
+    void showFont(const QFont &font);
+
     QFontDialog *m_pFontDialog = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "ruler/QtCalibration.h"
 
 #include "ruler/Metric.h"
+#include "ruler/QtEchoedText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -18,8 +20,6 @@ constexpr int kStateDecimals = 3;
 // Lengths in messages: enough digits for any object, and a huge or tiny
 // number as a short power of ten rather than hundreds of digits.
 constexpr int kLengthDigits = 6;
-// Typed text that a message quotes is cut to this many characters.
-constexpr int kQuotedCharacters = 24;
 
 QString number(double rValue, int nDecimals)
 {
@@ -31,19 +31,19 @@ QString length(double rMm)
     return QString::number(rMm, 'g', kLengthDigits);
 }
 
-QString quoted(const QString &strText)
-{
-    if (strText.size() <= kQuotedCharacters)
-        return strText;
-    return strText.left(kQuotedCharacters - 1) + QChar(0x2026);
-}
-
 } // namespace
 
+// A length too large for a number at all is as implausible as any other
+// beyond the longest object.
 QString QtCalibration::objectLengthError(double rMm)
 {
-    if (!std::isfinite(rMm) || rMm <= 0.0)
+    if (std::isnan(rMm) || rMm <= 0.0)
         return QStringLiteral("The object's length must be greater than zero.");
+    if (std::isinf(rMm))
+        return QCoreApplication::translate("QtCalibration",
+                                           "That length is not plausible: use an object between "
+                                           "%1 mm and %2 mm long.")
+            .arg(number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
     if (rMm < kMinimumObjectMm || rMm > kMaximumObjectMm)
         return QStringLiteral("A length of %1 mm is not plausible: use an object between %2 mm "
                               "and %3 mm long.")
@@ -96,10 +96,15 @@ QtCalibration::Result QtCalibration::parseLength(const QString &strText, LengthU
     double rValue = QLocale().toDouble(strTrimmed, &bOk);
     if (!bOk)
         rValue = QLocale::c().toDouble(strTrimmed, &bOk);
-    if (!bOk || !std::isfinite(rValue)) {
-        result.strError = strTrimmed.isEmpty()
-                              ? QStringLiteral("Type the object's length.")
-                              : QStringLiteral("\"%1\" is not a length.").arg(quoted(strTrimmed));
+    // A number too large to hold is a length all the same, an implausible
+    // one.
+    if (!bOk && std::isinf(rValue))
+        bOk = true;
+    if (!bOk || std::isnan(rValue)) {
+        result.strError =
+            strTrimmed.isEmpty()
+                ? QStringLiteral("Type the object's length.")
+                : QStringLiteral("\"%1\" is not a length.").arg(QtEchoedText::quoted(strTrimmed));
         return result;
     }
     const double rMm = eUnit == LengthUnit::Inch ? rValue * kMmPerInch : rValue;

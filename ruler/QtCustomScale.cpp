@@ -56,10 +56,32 @@ QtCustomScale::QtCustomScale(const QString &strUnit, double rPixelsPerUnit, Defi
 {
 }
 
+bool QtCustomScale::isPrintable(const QString &strUnit)
+{
+    for (int i = 0; i < strUnit.size(); ++i) {
+        const QChar c = strUnit.at(i);
+        uint nCode = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < strUnit.size() && strUnit.at(i + 1).isLowSurrogate())
+            nCode = QChar::surrogateToUcs4(c, strUnit.at(++i));
+        switch (QChar::category(nCode)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 bool QtCustomScale::isValid() const
 {
     return !m_strUnit.isEmpty() && m_strUnit.size() <= kMaximumUnitLength &&
-           isPositive(m_rPixelsPerUnit) &&
+           isPrintable(m_strUnit) && isPositive(m_rPixelsPerUnit) &&
            (m_eDefinition == Definition::Length || isPositive(m_rRatio));
 }
 

@@ -52,8 +52,13 @@ public:
                   double rRatio = 0.0);
 
     // True for a usable scale: a unit name of 1 to kMaximumUnitLength
-    // characters and a finite, positive number of pixels per unit.
+    // printable characters and a finite, positive number of pixels per
+    // unit.
     bool isValid() const;
+    // A unit name shows as it reads: no control characters, no characters
+    // that change the writing direction or are invisible, no line breaks,
+    // nothing unassigned or half of a pair.
+    static bool isPrintable(const QString &strUnit);
     QString unit() const { return m_strUnit; }
     double pixelsPerUnit() const { return m_rPixelsPerUnit; }
     Definition definition() const { return m_eDefinition; }

@@ -1,8 +1,12 @@
 #include "ruler/QtCustomScaleParser.h"
 
+#include "ruler/QtEchoedText.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,10 +18,16 @@ const QString kMetre = QStringLiteral("m");
 const QString kKilometre = QStringLiteral("km");
 
 // A number at the start of the text, then the rest: digits with decimal and
-// group separators, blanks between digit groups.
+// group separators, blanks between digit groups, and an exponent straight
+// after the digits.
 const QRegularExpression
-    kLength(QStringLiteral("^([+\\-\\x{2212}]?(?=[.,]?\\d)[\\d.,\\s\\x{00A0}\\x{202F}]*)(.*)$"),
+    kLength(QStringLiteral("^([+\\-\\x{2212}]?(?=[.,]?\\d)[\\d.,\\s\\x{00A0}\\x{202F}]*"
+                           "(?:(?<=[\\d.,])[eE][+\\-\\x{2212}]?\\d+)?)(.*)$"),
             QRegularExpression::UseUnicodePropertiesOption);
+// A number with an exponent, as the locale's reading leaves it when the
+// exponent takes it below the smallest number there is.
+const QRegularExpression
+    kExponentNumber(QStringLiteral("^[+\\-]?[\\d.,]*\\d[\\d.,]*[eE][+\\-]?\\d+$"));
 const QRegularExpression kRatio(QStringLiteral("^([^:]*):([^:]*)$"));
 // A blank between a digit and a group of three digits.
 const QRegularExpression
@@ -39,12 +49,17 @@ QString notUnderstood(const QString &strText)
 {
     return QStringLiteral("\"%1\" is neither a length with a unit, such as \"4.2 m\", nor a "
                           "ratio, such as \"1:500\".")
-        .arg(strText);
+        .arg(QtEchoedText::quoted(strText));
 }
 
 QString outOfRange()
 {
-    return QStringLiteral("That scale is too small or too large to measure with.");
+    return QCoreApplication::translate(
+               "QtCustomScaleParser",
+               "That scale is too small or too large to measure with: a centimetre of the screen "
+               "must read between %1 and %2 of its unit. Try a larger or a smaller unit.")
+        .arg(QtCustomScaleParser::kLeastPerCentimetre)
+        .arg(QtCustomScaleParser::kMostPerCentimetre);
 }
 
 } // namespace
@@ -66,6 +81,8 @@ QtCustomScaleParser::Result QtCustomScaleParser::parse(const QString &strText,
     return parseLength(strTrimmed, rSpanPixels);
 }
 
+// The number first: a zero or negative one is refused before its unit is
+// asked for.
 QtCustomScaleParser::Result QtCustomScaleParser::parseLength(const QString &strText,
                                                              double rSpanPixels) const
 {
@@ -73,10 +90,12 @@ QtCustomScaleParser::Result QtCustomScaleParser::parseLength(const QString &strT
     const double rLength = match.hasMatch() ? toNumber(match.captured(1)) : std::nan("");
     if (std::isnan(rLength))
         return failure(notUnderstood(strText));
+    if (rLength <= 0.0)
+        return fromLength(rSpanPixels, rLength, QString());
     const QString strUnit = match.captured(2).trimmed();
     if (strUnit.isEmpty())
         return failure(QStringLiteral("Add the unit's name after the number, such as \"%1 m\".")
-                           .arg(match.captured(1).trimmed()));
+                           .arg(QtEchoedText::quoted(match.captured(1).trimmed())));
     return fromLength(rSpanPixels, rLength, strUnit);
 }
 
@@ -86,45 +105,58 @@ QtCustomScaleParser::Result QtCustomScaleParser::parseRatio(const QString &strTe
     const double rScreen = match.hasMatch() ? toNumber(match.captured(1)) : std::nan("");
     const double rDrawing = match.hasMatch() ? toNumber(match.captured(2)) : std::nan("");
     if (std::isnan(rScreen) || std::isnan(rDrawing))
-        return failure(QStringLiteral("\"%1\" is not a ratio such as \"1:500\".").arg(strText));
+        return failure(QStringLiteral("\"%1\" is not a ratio such as \"1:500\".")
+                           .arg(QtEchoedText::quoted(strText)));
     return fromRatio(rScreen, rDrawing);
 }
 
 QtCustomScaleParser::Result QtCustomScaleParser::fromLength(double rSpanPixels, double rLength,
-                                                            const QString &strUnit)
+                                                            const QString &strUnit) const
 {
-    if (!isPositive(rLength))
+    if (std::isnan(rLength) || rLength <= 0.0)
         return failure(QStringLiteral("The length must be greater than zero."));
     if (strUnit.size() > QtCustomScale::kMaximumUnitLength)
         return failure(QStringLiteral("The unit's name \"%1\" is too long: use at most %2 "
                                       "characters.")
-                           .arg(strUnit)
+                           .arg(QtEchoedText::quoted(strUnit))
                            .arg(QtCustomScale::kMaximumUnitLength));
+    if (!QtCustomScale::isPrintable(strUnit))
+        return failure(QCoreApplication::translate(
+            "QtCustomScaleParser",
+            "The unit's name may hold only letters, digits, signs and blanks, no control "
+            "characters or direction marks."));
     if (!isPositive(rSpanPixels))
         return failure(QStringLiteral("The span is 0 px long: set the marker at one end and "
                                       "point at the other first."));
-    Result result;
-    result.scale = QtCustomScale(strUnit, rSpanPixels / rLength, QtCustomScale::Definition::Length);
-    if (!result.scale.isValid())
-        result.strError = outOfRange();
-    return result;
+    return checked(
+        QtCustomScale(strUnit, rSpanPixels / rLength, QtCustomScale::Definition::Length));
 }
 
 QtCustomScaleParser::Result QtCustomScaleParser::fromRatio(double rScreen, double rDrawing) const
 {
-    if (!isPositive(rScreen) || !isPositive(rDrawing))
+    if (!(rScreen > 0.0) || !(rDrawing > 0.0))
         return failure(QStringLiteral("Both sides of a ratio must be greater than zero, such as "
                                       "\"1:500\"."));
     // Centimetres in the drawing per centimetre on the screen.
     const double rRatio = rDrawing / rScreen;
     const bool bKilometres = rRatio >= kKilometreRatio;
     const double rCmPerUnit = bKilometres ? kCmPerKilometre : kCmPerMetre;
-    Result result;
-    result.scale = QtCustomScale(bKilometres ? kKilometre : kMetre,
+    return checked(QtCustomScale(bKilometres ? kKilometre : kMetre,
                                  pixelsPerCentimetre() * rCmPerUnit / rRatio,
-                                 QtCustomScale::Definition::Ratio, rRatio);
-    if (!result.scale.isValid())
+                                 QtCustomScale::Definition::Ratio, rRatio));
+}
+
+// On the logical centimetre, which the ticks are spaced by.
+QtCustomScaleParser::Result QtCustomScaleParser::checked(const QtCustomScale &scale) const
+{
+    Result result;
+    result.scale = scale;
+    const double rPerCentimetre = m_rLogicalDpi / kCmPerInch / scale.pixelsPerUnit();
+    if (!scale.isValid() || !(rPerCentimetre >= kLeastPerCentimetre) ||
+        !(rPerCentimetre <= kMostPerCentimetre)) {
+        result.scale = QtCustomScale();
         result.strError = outOfRange();
+    }
     return result;
 }
 
@@ -142,5 +174,10 @@ double QtCustomScaleParser::toNumber(const QString &strText) const
     double rValue = m_locale.toDouble(strNumber, &bOk);
     if (!bOk)
         rValue = QLocale::c().toDouble(strNumber, &bOk);
-    return bOk && std::isfinite(rValue) ? rValue : std::nan("");
+    if (bOk || std::isinf(rValue))
+        return rValue;
+    if (kExponentNumber.match(strNumber).hasMatch())
+        return std::copysign(std::numeric_limits<double>::denorm_min(),
+                             strNumber.startsWith(QLatin1Char('-')) ? -1.0 : 1.0);
+    return std::nan("");
 }

@@ -18,6 +18,11 @@ const QString QtEdgeSnap::kNoScreen = QStringLiteral("The screen cannot be read 
 const QString QtEdgeSnap::kNoEdgeBefore = QStringLiteral("No edge before the pointer");
 const QString QtEdgeSnap::kNoEdgeAfter = QStringLiteral("No edge after the pointer");
 
+QString QtEdgeSnap::nothingBeyondText()
+{
+    return tr("Nothing lies beyond the ruler's edges here");
+}
+
 QtEdgeSnap::QtEdgeSnap(QWidget *pRuler)
     : QObject(pRuler), m_pRuler(pRuler), m_fnReader(&QtStripReader::read)
 {
@@ -25,7 +30,7 @@ QtEdgeSnap::QtEdgeSnap(QWidget *pRuler)
     m_timerRest.setInterval(kRestDelay);
     connect(&m_timerRest, &QTimer::timeout, this, [this] {
         if (m_bEnabled)
-            read(m_eSide);
+            read(m_eAskedSide);
     });
     m_pRuler->window()->installEventFilter(this);
 }
@@ -85,7 +90,7 @@ QRect QtEdgeSnap::rulerRect() const
 
 void QtEdgeSnap::ensureFresh(QtStripReader::Side eSide)
 {
-    const bool bStale = !m_bRead || m_eSide != eSide || m_eReadOrientation != orientation() ||
+    const bool bStale = !m_bRead || m_eAskedSide != eSide || m_eReadOrientation != orientation() ||
                         m_rectRead != rulerRect() || m_timerAge.elapsed() > kMaximumAge;
     if (bStale)
         read(eSide);
@@ -93,12 +98,24 @@ void QtEdgeSnap::ensureFresh(QtStripReader::Side eSide)
 
 void QtEdgeSnap::read(QtStripReader::Side eSide)
 {
-    m_eSide = eSide;
+    m_eAskedSide = eSide;
     m_eReadOrientation = orientation();
     m_rectRead = rulerRect();
-    const QtStripReader::Strip strip = m_fnReader(m_rectRead, m_eReadOrientation, eSide);
+    QtStripReader::Strip strip = m_fnReader(m_rectRead, m_eReadOrientation, eSide);
+    if (strip.bBeyondScreen) {
+        const QtStripReader::Side eOther = eSide == QtStripReader::Side::Before
+                                               ? QtStripReader::Side::After
+                                               : QtStripReader::Side::Before;
+        QtStripReader::Strip stripOther = m_fnReader(m_rectRead, m_eReadOrientation, eOther);
+        if (!stripOther.bBeyondScreen) {
+            strip = stripOther;
+            eSide = eOther;
+        }
+    }
+    m_eSide = eSide;
+    m_bNothingBeyond = strip.bBeyondScreen;
     m_finder.scan(strip.image, m_eReadOrientation);
-    m_bEmpty = !m_finder.hasStrip();
+    m_bEmpty = !m_bNothingBeyond && !m_finder.hasStrip();
     m_rStart = strip.rStart;
     m_rPixel = strip.rPixel;
     m_bRead = true;
@@ -136,8 +153,8 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     m_optSnapped.reset();
     ensureFresh(sideOf(ptPointer));
     Gap gap;
-    if (m_bEmpty) {
-        gap.strNotice = kNoScreen;
+    if (m_bEmpty || m_bNothingBeyond) {
+        gap.strNotice = m_bEmpty ? kNoScreen : nothingBeyondText();
         return gap;
     }
     const double rPosition = toStrip(std::floor(along(ptPointer)));

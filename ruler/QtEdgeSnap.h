@@ -30,7 +30,8 @@ class QWidget;
 // the pointer enters the ruler, and before a snap or a gap when the last
 // read is older than kMaximumAge or lies on the other side; never on every
 // pointer move. While snapping is off and no gap is asked for, nothing is
-// read.
+// read. A ruler against the screen's edge reads its other side, the one
+// there is.
 class QtEdgeSnap : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,8 @@ public:
     static const QString kNoScreen;
     static const QString kNoEdgeBefore;
     static const QString kNoEdgeAfter;
+    // Neither side of the ruler lies on the screen.
+    static QString nothingBeyondText();
 
     using Reader =
         std::function<QtStripReader::Strip(const QRect &, Qt::Orientation, QtStripReader::Side)>;
@@ -81,6 +84,8 @@ public:
     std::optional<double> snapped() const { return m_optSnapped; }
     // The last read gave no screen content.
     bool screenEmpty() const { return m_bEmpty; }
+    // The last read found no side of the ruler on the screen.
+    bool nothingBeyond() const { return m_bNothingBeyond; }
 
     // The edges before and after a pointer, read afresh if stale.
     Gap gap(const QPointF &ptPointer);
@@ -119,6 +124,10 @@ private:
     bool m_bEnabled = false;
     bool m_bRead = false;
     bool m_bEmpty = false;
+    bool m_bNothingBeyond = false;
+    // The side asked for, and the side read (the other one where the asked
+    // one lies beyond the screen's edge).
+    QtStripReader::Side m_eAskedSide = QtStripReader::Side::Before;
     QtStripReader::Side m_eSide = QtStripReader::Side::Before;
     Qt::Orientation m_eReadOrientation = Qt::Horizontal;
     // The ruler's place on the screen when the strip was read.

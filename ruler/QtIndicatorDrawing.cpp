@@ -37,6 +37,12 @@ void QtIndicatorDrawing::setStyle(const QFont &font, const QBrush &brushBox, con
     m_cText = cText;
 }
 
+void QtIndicatorDrawing::setLabel(const QRect &rectLabel, const QImage &imageWithoutLabel)
+{
+    m_rectLabel = rectLabel;
+    m_imageWithoutLabel = imageWithoutLabel;
+}
+
 // Whatever this draws must lie inside indicatorRect.
 void QtIndicatorDrawing::drawIndicator(QPainter *pPainter, const QPalette &palette,
                                        const QtRulerFrame &frame, double rAlong,
@@ -77,8 +83,15 @@ void QtIndicatorDrawing::drawMarker(QPainter *pPainter, const QtRulerFrame &fram
     pPainter->restore();
 }
 
-// The line across the ruler, the value box and the text in it, and the
-// snapped edge's triangle.
+void QtIndicatorDrawing::hideLabel(QPainter *pPainter, const QtRulerFrame &frame,
+                                   double rAlong) const
+{
+    if (coversLabel(frame, rAlong))
+        pPainter->drawImage(m_rectLabel.topLeft(), m_imageWithoutLabel);
+}
+
+// The line across the ruler, the value box and the text in it, the
+// snapped edge's triangle, and the label that the box hides.
 QRect QtIndicatorDrawing::indicatorRect(const QtRulerFrame &frame, double rAlong,
                                         const QPolygonF &polygonMark) const
 {
@@ -88,7 +101,17 @@ QRect QtIndicatorDrawing::indicatorRect(const QtRulerFrame &frame, double rAlong
     QRect rectIndicator = spilled(frame.transform().mapRect(rectBounds));
     if (!polygonMark.isEmpty())
         rectIndicator |= spilled(polygonMark.boundingRect());
+    if (coversLabel(frame, rAlong))
+        rectIndicator |= m_rectLabel;
     return rectIndicator;
+}
+
+bool QtIndicatorDrawing::coversLabel(const QtRulerFrame &frame, double rAlong) const
+{
+    if (m_rectLabel.isEmpty())
+        return false;
+    const QRectF rectBox = valueBox(frame, rAlong);
+    return frame.transform().mapRect(rectBox).toAlignedRect().intersects(m_rectLabel);
 }
 
 QRectF QtIndicatorDrawing::valueBox(const QtRulerFrame &frame, double rAlong) const

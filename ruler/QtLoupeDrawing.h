@@ -37,6 +37,7 @@ public:
     void setOrientation(Qt::Orientation eOrientation) { m_eOrientation = eOrientation; }
     void setMarked(const QPoint &ptMarked, int nEdge);
     void setReading(const QString &strReading) { m_strReading = strReading; }
+    QString reading() const { return m_strReading; }
     void setFont(const QFont &font) { m_font = font; }
 
     bool hasContent() const;

@@ -76,11 +76,36 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
 QtRuler::~QtRuler() = default;
 
 // The orientation is the application's; the signal that calls this carries
-// it.
+// it. The window keeps its length where the screen allows it, and a new
+// orientation keeps it on its screen along that length.
 void QtRuler::setOrientation(Qt::Orientation)
 {
-    invalidate(Scale | Painters | Layout);
+    const Qt::Orientation eBefore = m_eSized;
+    invalidate(Scale | Painters | Fit);
     rebuild();
+    if (m_eSized != eBefore)
+        keepLengthOnScreen();
+}
+
+// A length kept from the other orientation may reach past the screen's
+// edge from where the window is: it moves back along the ruler, so that
+// its far end and grip stay in reach.
+void QtRuler::keepLengthOnScreen()
+{
+    const QScreen *pScreen = m_pWidget->screen();
+    if (!pScreen)
+        return;
+    const QRect rectScreen = pScreen->geometry();
+    const QRect rectWindow = m_pWidget->frameGeometry();
+    QPoint ptPlace = rectWindow.topLeft();
+    if (orientation() == Qt::Horizontal)
+        ptPlace.setX(qMax(rectScreen.left(),
+                          qMin(ptPlace.x(), rectScreen.right() + 1 - rectWindow.width())));
+    else
+        ptPlace.setY(qMax(rectScreen.top(),
+                          qMin(ptPlace.y(), rectScreen.bottom() + 1 - rectWindow.height())));
+    if (ptPlace != rectWindow.topLeft())
+        m_pWidget->move(ptPlace);
 }
 
 void QtRuler::followScreen(const QtScreenMetrics &metrics)
@@ -140,6 +165,7 @@ void QtRuler::rebuild()
     m_nStale = 0;
     m_bRebuilding = false;
     update();
+    announceReadout();
 }
 
 QtRulerScale QtRuler::scale() const
@@ -192,7 +218,8 @@ void QtRuler::installPainters()
 {
     m_eDirection = QtRulerFrame::direction(orientation(), QtApplication::instance()->verticalUp());
     m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
-    if (QtApplication::instance()->indicator()) {
+    m_bIndicator = QtApplication::instance()->indicator();
+    if (m_bIndicator) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
         m_fnIndicatorRect = [this] { return indicatorRect(); };
     } else {
@@ -202,8 +229,8 @@ void QtRuler::installPainters()
 }
 
 // Thickness of one logical inch and the length limit of the screen; the
-// length is half the screen's by default, or stays as it is where the
-// limits allow it.
+// length is half the screen's by default, or stays as it is (along the
+// orientation it was sized for) where the limits allow it.
 void QtRuler::sizeWindow(bool bDefaultLength)
 {
     const bool bHorizontal = orientation() == Qt::Horizontal;
@@ -212,7 +239,10 @@ void QtRuler::sizeWindow(bool bDefaultLength)
     const int nLimit = bHorizontal ? sizeScreen.width() : sizeScreen.height();
     const QSize sizeNow = m_pWidget->size();
     const int nLength =
-        bDefaultLength ? nLimit / 2 : (bHorizontal ? sizeNow.width() : sizeNow.height());
+        bDefaultLength
+            ? nLimit / 2
+            : qMin(nLimit, m_eSized == Qt::Horizontal ? sizeNow.width() : sizeNow.height());
+    m_eSized = orientation();
     if (bHorizontal) {
         m_pWidget->setFixedHeight(nThickness);
         m_pWidget->setMaximumWidth(nLimit);
@@ -234,9 +264,20 @@ void QtRuler::moveWindowBy(const QPoint &ptDelta)
                                             pScreen->geometry(), sizeInch));
 }
 
+// An upward scale counts from the window's bottom edge: it grows and
+// shrinks at its top.
 void QtRuler::lengthenWindowBy(int nDelta)
 {
-    m_pWidget->resize(QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta));
+    const QSize size = QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta);
+    if (m_eDirection != QtRulerFrame::Direction::Upward) {
+        m_pWidget->resize(size);
+        return;
+    }
+    const QSize sizeAllowed =
+        size.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
+    const QRect rect = m_pWidget->geometry();
+    m_pWidget->setGeometry(
+        QRect(QPoint(rect.left(), rect.bottom() + 1 - sizeAllowed.height()), sizeAllowed));
 }
 
 void QtRuler::paintScale(QPainter *pPainter)
@@ -280,6 +321,31 @@ void QtRuler::renderImage()
     const QRect rect(QPoint(0, 0), QPoint(m_pImage->width() - 1, m_pImage->height() - 1));
     painter.fillRect(rect, m_brushGradient);
     m_fnScale(&painter);
+    renderWithoutLabel();
+}
+
+// The pixels of the label's place as they are without it, for a value box
+// that reaches the label.
+void QtRuler::renderWithoutLabel()
+{
+    const QtRulerFrame frameNow = frame();
+    const QRect rectLabel = frameNow.transform()
+                                .mapRect(m_scaleDrawing.labelRect(m_pImage.get(), frameNow.start(),
+                                                                  frameNow.thickness()))
+                                .toAlignedRect()
+                                .intersected(m_pImage->rect());
+    QImage image(rectLabel.size(), kImageFormat);
+    image.setDotsPerMeterX(m_pImage->dotsPerMeterX());
+    image.setDotsPerMeterY(m_pImage->dotsPerMeterY());
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.translate(-rectLabel.topLeft());
+        painter.fillRect(rectLabel, m_brushGradient);
+        painter.setTransform(frameNow.transform(), true);
+        m_scaleDrawing.draw(&painter, frameNow.start(), frameNow.length() - frameNow.start(),
+                            frameNow.thickness(), false);
+    }
+    m_indicatorDrawing.setLabel(rectLabel, image);
 }
 
 void QtRuler::updateTextAndBackground()
@@ -304,12 +370,14 @@ void QtRuler::toggleMarker()
 {
     m_reading.toggleMarker(pointerDistance());
     update();
+    announceReadout();
 }
 
 void QtRuler::clearMarker()
 {
     m_reading.clearMarker();
     update();
+    announceReadout();
 }
 
 QString QtRuler::readingText() const
@@ -351,7 +419,7 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
     // once, while the pointer is still there, instead of on the event loop's
     // next turn.
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
-    emit pointerMoved();
+    announceReadout();
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -363,6 +431,8 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
         painter.drawImage(rect, *m_pImage, rect);
+    if (m_bIndicator)
+        m_indicatorDrawing.hideLabel(&painter, frame(), frame().along(readingPoint()));
     if (m_reading.hasMarker())
         m_indicatorDrawing.drawMarker(&painter, frame(), m_reading.marker());
     m_fnIndicator(&painter);
@@ -413,7 +483,10 @@ void QtRuler::followSnapping(bool bSnap)
     followPointer(false);
     if (bSnap && m_pEdgeSnap->screenEmpty())
         m_reading.setNotice(QtEdgeSnap::kNoScreen);
+    else if (bSnap && m_pEdgeSnap->nothingBeyond())
+        m_reading.setNotice(QtEdgeSnap::nothingBeyondText());
     update();
+    announceReadout();
 }
 
 void QtRuler::measureGap()
@@ -432,6 +505,7 @@ void QtRuler::measureGap()
         m_reading.toggleMarker(qMin(rBefore, rAfter));
     }
     update();
+    announceReadout();
 }
 
 void QtRuler::enterEvent(QEvent *pEvent)
@@ -440,17 +514,17 @@ void QtRuler::enterEvent(QEvent *pEvent)
     m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
 }
 
-QPoint QtRuler::zeroPixel() const
+QtRulerReadout QtRuler::readout() const
 {
-    return mapToGlobal(frame().zeroPixel());
+    const QPointF ptReading = readingPoint();
+    QtRulerReadout readout;
+    readout.ptIndicator = QPoint(qFloor(ptReading.x()), qFloor(ptReading.y()));
+    readout.ptZero = frame().zeroPixel();
+    readout.strText = m_reading.detailedText(pointerDistance());
+    return readout;
 }
 
-QPoint QtRuler::pointerPixel() const
+void QtRuler::announceReadout()
 {
-    return mapToGlobal(QPoint(qFloor(m_ptPointer.x()), qFloor(m_ptPointer.y())));
-}
-
-int QtRuler::pointerPixels() const
-{
-    return qRound(pointerDistance());
+    emit readoutChanged(readout());
 }

@@ -7,6 +7,7 @@
 #include "ruler/QtIndicatorDrawing.h"
 #include "ruler/QtRulerFrame.h"
 #include "ruler/QtRulerReading.h"
+#include "ruler/QtRulerReadout.h"
 #include "ruler/QtScaleDrawing.h"
 #include "ruler/QtScreenMetrics.h"
 
@@ -67,7 +68,8 @@ public:
     QtScreenMetrics screenMetrics() const { return m_metrics; }
 
     // The arrow keys: the window moved by a step, keeping one logical inch
-    // of it on its screen, or lengthened along the ruler within its limits.
+    // of it on its screen, or lengthened along the ruler within its limits
+    // at its far end, so that the zero stays where it is.
     void moveWindowBy(const QPoint &ptDelta);
     void lengthenWindowBy(int nDelta);
 
@@ -77,20 +79,18 @@ public:
     QtEdgeSnap *edgeSnap() const { return m_pEdgeSnap; }
     void measureGap();
 
-    // For the loupe: the pixel the zero's tick is drawn on and the pixel
-    // the pointer was last seen on, on screen, and the whole pixel count
-    // from the zero to the pointer.
-    QPoint zeroPixel() const;
-    QPoint pointerPixel() const;
-    int pointerPixels() const;
+    // What the ruler reads now; readoutChanged() hands on every change.
+    QtRulerReadout readout() const;
 
 signals:
     // The ruler now measures on another screen, or with another resolution
     // or size of its screen: what screenMetrics() gives has changed.
     void screenMetricsChanged();
 
-    // After the indicator has been repainted where the pointer now is.
-    void pointerMoved();
+    // What the ruler reads has changed: the pointer moved (after the
+    // indicator was repainted there), the indicator went to an edge or a
+    // gap's end, the marker or the unit changed.
+    void readoutChanged(const QtRulerReadout &readout);
 
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
@@ -124,8 +124,10 @@ private:
     void renewScale();
     void installPainters();
     void sizeWindow(bool bDefaultLength);
+    void keepLengthOnScreen();
     void newImage();
     void renderImage();
+    void renderWithoutLabel();
 
     QtRulerScale scale() const;
     Qt::Orientation orientation() const;
@@ -151,6 +153,7 @@ private:
     QRect indicatorRect();
 
     void updateTextAndBackground();
+    void announceReadout();
 
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
@@ -169,6 +172,7 @@ private:
     // The orientation and direction the painters draw for, and the pixels
     // the indicator touches (none while it is switched off).
     QtRulerFrame::Direction m_eDirection = QtRulerFrame::Direction::Horizontal;
+    bool m_bIndicator = false;
     std::function<QRect()> m_fnIndicatorRect;
     // The indicator's pixels on screen since the last paint: a pointer
     // movement repaints these and the new ones, nothing else.
@@ -181,6 +185,9 @@ private:
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
     bool m_bCalibrated = false;
+    // The orientation the window was last sized for: a change of
+    // orientation keeps the length it had along the ruler.
+    Qt::Orientation m_eSized = Qt::Horizontal;
     // What rebuild() has yet to renew, and whether it is running.
     unsigned m_nStale = 0;
     bool m_bRebuilding = false;

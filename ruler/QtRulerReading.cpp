@@ -115,6 +115,14 @@ QString QtRulerReading::copiedText(double rDistance) const
     return m_bMarker ? kRelativeMark + strText : strText;
 }
 
+QString QtRulerReading::detailedText(double rDistance) const
+{
+    const QString strCopied = copiedText(rDistance);
+    if (m_unit.bCopyPixels)
+        return strCopied;
+    return strCopied + kPixelSeparator + localized(pixelText(relative(rDistance)));
+}
+
 QRectF QtRulerReading::box(double rPosition, double rDistance, double rThickness, double rLength)
 {
     layOut(m_strNotice.isEmpty() ? boxText(rDistance) : m_strNotice);

@@ -70,6 +70,9 @@ public:
     // The reading with the user's decimal separator and the unit's symbol
     // ("7.5 cm", "Δ 2,9 in"); in hundreds of pixels the pixel count.
     QString copiedText(double rDistance) const;
+    // The copied reading with the pixel count of the same distance beside
+    // it ("Δ 2,9 in | 278 px"); in hundreds of pixels the count alone.
+    QString detailedText(double rDistance) const;
 
     // The box for a pointer at a position along a ruler of a length and
     // thickness, whose text it lays out first: centred across the ruler and

@@ -1,10 +1,12 @@
 #include "ruler/QtScaleDrawing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
 constexpr double kHalf = 0.5;
+constexpr double kSpare = 2.0;
 
 } // namespace
 
@@ -26,7 +28,8 @@ void QtScaleDrawing::setNumberText(const std::function<QString(int)> &fnNumberTe
     m_fnNumberText = fnNumberText;
 }
 
-void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const
+void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double rThickness,
+                          bool bLabel) const
 {
     pPainter->setPen(m_cText);
     pPainter->setFont(m_font);
@@ -42,7 +45,8 @@ void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double
             ++nNumber;
         }
     }
-    drawLabel(pPainter, rStart, rThickness);
+    if (bLabel)
+        drawLabel(pPainter, rStart, rThickness);
 }
 
 void QtScaleDrawing::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)
@@ -60,11 +64,29 @@ void QtScaleDrawing::drawNumbers(QPainter *pPainter, double rX, double rLength, 
                        Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, strNumber);
 }
 
-void QtScaleDrawing::drawLabel(QPainter *pPainter, double rStart, double rThickness) const
+QFont QtScaleDrawing::labelFont() const
 {
     QFont fontBold = m_font;
     fontBold.setWeight(QFont::Bold);
-    pPainter->setFont(fontBold);
+    return fontBold;
+}
+
+// The line's box as drawText places it, and the glyphs' own bounds, which
+// may reach beyond it, with pixels to spare for antialiasing.
+QRectF QtScaleDrawing::labelRect(const QPaintDevice *pDevice, double rStart,
+                                 double rThickness) const
+{
+    const QFontMetricsF metrics(labelFont(), pDevice);
+    const double rTop = rThickness * kHalf - metrics.height() * kHalf;
+    const QRectF rectLine(rStart, rTop, metrics.horizontalAdvance(m_strLabel), metrics.height());
+    const QRectF rectInk =
+        metrics.boundingRect(m_strLabel).translated(rStart, rTop + metrics.ascent());
+    return (rectLine | rectInk).adjusted(-kSpare, -kSpare, kSpare, kSpare);
+}
+
+void QtScaleDrawing::drawLabel(QPainter *pPainter, double rStart, double rThickness) const
+{
+    pPainter->setFont(labelFont());
     pPainter->drawText(QRectF(rStart, rThickness * kHalf, 0, 0),
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, m_strLabel);
 }

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class QPaintDevice;
 class QPainter;
+class QRectF;
 
 // Draws a graduated scale along a painter's x axis, across a ruler of a
 // thickness: ticks inward from both long edges, the number of every
@@ -27,14 +29,20 @@ public:
     // The text of the n-th numbered tick; n itself while none is given.
     void setNumberText(const std::function<QString(int)> &fnNumberText);
 
-    // Ticks from the zero at rStart while they stand before rEnd.
-    void draw(QPainter *pPainter, double rStart, double rEnd, double rThickness) const;
+    // Ticks from the zero at rStart while they stand before rEnd, and the
+    // label unless it is left out.
+    void draw(QPainter *pPainter, double rStart, double rEnd, double rThickness,
+              bool bLabel = true) const;
+    // Everything the label may touch, along the painter's x axis, as drawn
+    // on a device.
+    QRectF labelRect(const QPaintDevice *pDevice, double rStart, double rThickness) const;
 
 private:
     static void drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness);
     static void drawNumbers(QPainter *pPainter, double rX, double rLength, double rThickness,
                             const QString &strNumber);
     void drawLabel(QPainter *pPainter, double rStart, double rThickness) const;
+    QFont labelFont() const;
 
     QVector<double> m_vTicks;
     double m_rSpacing = 0.0;

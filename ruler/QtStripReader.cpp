@@ -30,8 +30,10 @@ QtStripReader::Strip QtStripReader::read(const QRect &rectWindow, Qt::Orientatio
     if (!pScreen)
         return strip;
     const QRect rect = stripRect(rectWindow, eOrientation, eSide, pScreen->geometry());
-    if (rect.isEmpty())
+    if (rect.isEmpty()) {
+        strip.bBeyondScreen = true;
         return strip;
+    }
     strip.image = pScreen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
     const bool bHorizontal = eOrientation == Qt::Horizontal;
     strip.rStart = bHorizontal ? rect.left() - rectWindow.left() : rect.top() - rectWindow.top();

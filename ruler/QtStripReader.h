@@ -8,7 +8,8 @@
 // the ruler's window, along its whole length, so that the ruler itself is
 // never in what it reads. The toolkit's screen grab does the reading, on X11
 // and on Windows alike; where the platform gives no screen content (an empty
-// grab, as on Wayland) the strip is empty.
+// grab, as on Wayland) the strip is empty. Where the side lies beyond the
+// screen's edge there is no strip to read, which is something else.
 class QtStripReader
 {
 public:
@@ -34,6 +35,9 @@ public:
         // Logical pixels per pixel of the image (above 1 where the toolkit
         // scales the screen).
         double rPixel = 1.0;
+        // No part of the side lies on the screen: the ruler lies against
+        // the screen's edge there.
+        bool bBeyondScreen = false;
     };
 
     // The part of the screen read beside a window's rectangle on one side,

@@ -7,7 +7,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
     fonts-dejavu-core qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
-    desktop-file-utils)
+    xcompmgr desktop-file-utils)
 # The README's pictures: the program under a private server with a
 # compositing manager, over a page that Chromium renders.
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick xcompmgr chromium fonts-dejavu-core)

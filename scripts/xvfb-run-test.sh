@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Runs a command under a private Xvfb server (1920x1080, 24 bits), optionally
-# with the openbox window manager and a trayer notification area.
-#   xvfb-run-test.sh [--dpi N] [--size WxH] [--wm] [--tray] -- command [args...]
+# with the openbox window manager, a trayer notification area and the
+# xcompmgr compositing manager.
+#   xvfb-run-test.sh [--dpi N] [--size WxH] [--wm] [--tray] [--composite] -- command [args...]
 set -euo pipefail
 
 dpi=96
 size=1920x1080
 wm=0
 tray=0
+composite=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --dpi) dpi=$2; shift 2 ;;
         --size) size=$2; shift 2 ;;
         --wm) wm=1; shift ;;
         --tray) tray=1; shift ;;
+        --composite) composite=1; shift ;;
         --) shift; break ;;
-        *) echo "usage: $0 [--dpi N] [--size WxH] [--wm] [--tray] -- command" >&2; exit 2 ;;
+        *) echo "usage: $0 [--dpi N] [--size WxH] [--wm] [--tray] [--composite] -- command" >&2; exit 2 ;;
     esac
 done
 
@@ -61,6 +64,20 @@ if [ "$tray" = 1 ]; then
     pids+=($!)
     for _ in $(seq 1 200); do
         xdotool search --classname trayer >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+fi
+
+if [ "$composite" = 1 ]; then
+    if ! command -v xcompmgr >/dev/null; then
+        echo "SKIP: xcompmgr is not installed (package xcompmgr)"
+        exit 77
+    fi
+    xcompmgr >"$work/xcompmgr.log" 2>&1 &
+    pids+=($!)
+    # It shows a window of its own once it composites.
+    for _ in $(seq 1 200); do
+        xwininfo -root -children 2>/dev/null | grep -q '"xcompmgr"' && break
         sleep 0.05
     done
 fi

@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>QtCalibration</name>
+    <message>
+        <source>That length is not plausible: use an object between %1 mm and %2 mm long.</source>
+        <translation>Diese Länge ist nicht plausibel: Verwenden Sie einen Gegenstand zwischen %1 mm und %2 mm Länge.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
@@ -76,6 +83,24 @@
     <message>
         <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
         <translation>Öffnet beim Start die Messebene über dem Bildschirm; Esc beendet das Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCustomScaleParser</name>
+    <message>
+        <source>That scale is too small or too large to measure with: a centimetre of the screen must read between %1 and %2 of its unit. Try a larger or a smaller unit.</source>
+        <translation>Dieser Maßstab ist zu klein oder zu groß, um damit zu messen: Ein Zentimeter des Bildschirms muss zwischen %1 und %2 seiner Einheit entsprechen. Versuchen Sie eine größere oder kleinere Einheit.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s name may hold only letters, digits, signs and blanks, no control characters or direction marks.</source>
+        <translation>Der Name der Einheit darf nur Buchstaben, Ziffern, Zeichen und Leerzeichen enthalten, keine Steuerzeichen oder Richtungsmarken.</translation>
+    </message>
+</context>
+<context>
+    <name>QtEdgeSnap</name>
+    <message>
+        <source>Nothing lies beyond the ruler&apos;s edges here</source>
+        <translation>Jenseits der Kanten des Lineals liegt hier nichts</translation>
     </message>
 </context>
 <context>
@@ -121,6 +146,17 @@
     <message>
         <source>Δx %1   Δy %2</source>
         <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPushButtonFont</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
     </message>
 </context>
 </TS>

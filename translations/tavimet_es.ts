@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>QtCalibration</name>
+    <message>
+        <source>That length is not plausible: use an object between %1 mm and %2 mm long.</source>
+        <translation>Esa longitud no es plausible: use un objeto de entre %1 mm y %2 mm de largo.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
@@ -76,6 +83,24 @@
     <message>
         <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
         <translation>Abre la capa de medición sobre la pantalla al iniciar; Esc termina el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCustomScaleParser</name>
+    <message>
+        <source>That scale is too small or too large to measure with: a centimetre of the screen must read between %1 and %2 of its unit. Try a larger or a smaller unit.</source>
+        <translation>Esa escala es demasiado pequeña o demasiado grande para medir con ella: un centímetro de la pantalla debe representar entre %1 y %2 de su unidad. Pruebe con una unidad mayor o menor.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s name may hold only letters, digits, signs and blanks, no control characters or direction marks.</source>
+        <translation>El nombre de la unidad solo puede contener letras, dígitos, signos y espacios, sin caracteres de control ni marcas de dirección.</translation>
+    </message>
+</context>
+<context>
+    <name>QtEdgeSnap</name>
+    <message>
+        <source>Nothing lies beyond the ruler&apos;s edges here</source>
+        <translation>Aquí no hay nada más allá de los bordes de la regla</translation>
     </message>
 </context>
 <context>
@@ -121,6 +146,17 @@
     <message>
         <source>Δx %1   Δy %2</source>
         <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPushButtonFont</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
     </message>
 </context>
 </TS>

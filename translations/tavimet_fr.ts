@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>QtCalibration</name>
+    <message>
+        <source>That length is not plausible: use an object between %1 mm and %2 mm long.</source>
+        <translation>Cette longueur n’est pas plausible : utilisez un objet long de %1 mm à %2 mm.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
@@ -76,6 +83,24 @@
     <message>
         <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
         <translation>Ouvre le calque de mesure sur l’écran au démarrage ; Échap quitte le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCustomScaleParser</name>
+    <message>
+        <source>That scale is too small or too large to measure with: a centimetre of the screen must read between %1 and %2 of its unit. Try a larger or a smaller unit.</source>
+        <translation>Cette échelle est trop petite ou trop grande pour mesurer : un centimètre de l’écran doit représenter entre %1 et %2 de son unité. Essayez une unité plus grande ou plus petite.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s name may hold only letters, digits, signs and blanks, no control characters or direction marks.</source>
+        <translation>Le nom de l’unité ne peut contenir que des lettres, des chiffres, des signes et des espaces, sans caractères de contrôle ni marques de direction.</translation>
+    </message>
+</context>
+<context>
+    <name>QtEdgeSnap</name>
+    <message>
+        <source>Nothing lies beyond the ruler&apos;s edges here</source>
+        <translation>Rien ne se trouve ici au-delà des bords de la règle</translation>
     </message>
 </context>
 <context>
@@ -121,6 +146,17 @@
     <message>
         <source>Δx %1   Δy %2</source>
         <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPushButtonFont</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
     </message>
 </context>
 </TS>

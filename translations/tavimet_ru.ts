@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>QtCalibration</name>
+    <message>
+        <source>That length is not plausible: use an object between %1 mm and %2 mm long.</source>
+        <translation>Такая длина неправдоподобна: возьмите предмет длиной от %1 mm до %2 mm.</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
@@ -76,6 +83,24 @@
     <message>
         <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
         <translation>Открывает слой измерения поверх экрана при запуске; Esc завершает программу.</translation>
+    </message>
+</context>
+<context>
+    <name>QtCustomScaleParser</name>
+    <message>
+        <source>That scale is too small or too large to measure with: a centimetre of the screen must read between %1 and %2 of its unit. Try a larger or a smaller unit.</source>
+        <translation>Этот масштаб слишком мал или слишком велик для измерений: сантиметр экрана должен соответствовать от %1 до %2 его единиц. Попробуйте единицу побольше или поменьше.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s name may hold only letters, digits, signs and blanks, no control characters or direction marks.</source>
+        <translation>Название единицы может содержать только буквы, цифры, знаки и пробелы, без управляющих символов и знаков направления.</translation>
+    </message>
+</context>
+<context>
+    <name>QtEdgeSnap</name>
+    <message>
+        <source>Nothing lies beyond the ruler&apos;s edges here</source>
+        <translation>Здесь за краями линейки ничего нет</translation>
     </message>
 </context>
 <context>
@@ -121,6 +146,17 @@
     <message>
         <source>Δx %1   Δy %2</source>
         <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPushButtonFont</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>QtCalibration</name>
+    <message>
+        <source>That length is not plausible: use an object between %1 mm and %2 mm long.</source>
+        <translation>该长度不合理：请使用长度在 %1 mm 到 %2 mm 之间的物体。</translation>
+    </message>
+</context>
+<context>
     <name>QtCommandLine</name>
     <message>
         <source>value</source>
@@ -76,6 +83,24 @@
     <message>
         <source>Opens the measuring layer over the screen at start; Escape ends the run.</source>
         <translation>启动时在屏幕上打开测量层；按 Esc 结束程序。</translation>
+    </message>
+</context>
+<context>
+    <name>QtCustomScaleParser</name>
+    <message>
+        <source>That scale is too small or too large to measure with: a centimetre of the screen must read between %1 and %2 of its unit. Try a larger or a smaller unit.</source>
+        <translation>该比例太小或太大，无法用于测量：屏幕上的一厘米必须对应其单位的 %1 到 %2。请尝试更大或更小的单位。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s name may hold only letters, digits, signs and blanks, no control characters or direction marks.</source>
+        <translation>单位名称只能包含字母、数字、符号和空格，不能包含控制字符或方向标记。</translation>
+    </message>
+</context>
+<context>
+    <name>QtEdgeSnap</name>
+    <message>
+        <source>Nothing lies beyond the ruler&apos;s edges here</source>
+        <translation>此处尺子边缘之外没有任何内容</translation>
     </message>
 </context>
 <context>
@@ -121,6 +146,17 @@
     <message>
         <source>Δx %1   Δy %2</source>
         <translation>Δx %1   Δy %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPushButtonFont</name>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
+    </message>
+    <message>
+        <source>%1, %2 px</source>
+        <translation>%1, %2 px</translation>
     </message>
 </context>
 </TS>

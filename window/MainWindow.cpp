@@ -85,20 +85,18 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     auto *pPlaceKeeper = new QtPlaceKeeper(this, pApp);
     m_pRuler = new QtRuler(this);
 
-    // The grip at the ruler's far end shows.
-    const bool bHorizontal = pApp->orientation() == Qt::Horizontal;
     m_pBevelRight = new QtBevelRight(this);
     m_pBevelBottom = new QtBevelBottom(this);
-    m_pBevelRight->setVisible(bHorizontal);
-    m_pBevelBottom->setVisible(!bHorizontal);
 
-    auto *pLayout = new QGridLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pLayout->addWidget(m_pRuler, 0, 0);
-    pLayout->addWidget(m_pBevelRight, 0, 1);
-    pLayout->addWidget(m_pBevelBottom, 1, 0);
+    m_pLayout = new QGridLayout(this);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(0);
+    placeGrips();
 
+    // The grip follows the orientation and the direction, whatever changes
+    // them.
+    connect(pApp, &QtApplication::orientationChanged, this, &MainWindow::placeGrips);
+    connect(pApp, &QtApplication::verticalUpChanged, this, &MainWindow::placeGrips);
     applyOpacity(pApp->opacity());
     connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
     setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
@@ -339,15 +337,32 @@ void MainWindow::toggleOrientation()
     switch (pApp->orientation()) {
     case Qt::Horizontal:
         pApp->setOrientation(Qt::Vertical);
-        m_pBevelBottom->setVisible(true);
-        m_pBevelRight->setVisible(false);
         break;
     case Qt::Vertical:
         pApp->setOrientation(Qt::Horizontal);
-        m_pBevelBottom->setVisible(false);
-        m_pBevelRight->setVisible(true);
         break;
     }
+}
+
+// The grip at the ruler's far end, away from the zero: right of a
+// horizontal ruler, below a downward one, above an upward one, where it
+// takes the ruler's row and the ruler moves down one.
+void MainWindow::placeGrips()
+{
+    const QtApplication *pApp = QtApplication::instance();
+    const bool bVertical = pApp->orientation() == Qt::Vertical;
+    const bool bAbove = bVertical && pApp->verticalUp();
+    const int nRulerRow = bAbove ? 1 : 0;
+    for (QWidget *pWidget :
+         {static_cast<QWidget *>(m_pRuler), static_cast<QWidget *>(m_pBevelRight),
+          static_cast<QWidget *>(m_pBevelBottom)})
+        m_pLayout->removeWidget(pWidget);
+    m_pLayout->addWidget(m_pRuler, nRulerRow, 0);
+    m_pLayout->addWidget(m_pBevelRight, nRulerRow, 1);
+    m_pLayout->addWidget(m_pBevelBottom, bAbove ? 0 : 1, 0);
+    m_pBevelBottom->setAtStart(bAbove);
+    m_pBevelBottom->setVisible(bVertical);
+    m_pBevelRight->setVisible(!bVertical);
 }
 
 void MainWindow::copyReading()
@@ -359,30 +374,50 @@ void MainWindow::copyReading()
 // Changing a window flag hides the window, so it is shown again.
 void MainWindow::openSettings()
 {
-    auto *pDialog = new QtDialogSettings(m_pRuler);
-    pDialog->exec();
-    setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
-    show();
-    delete pDialog;
+    runDialog([this] {
+        auto *pDialog = new QtDialogSettings(m_pRuler);
+        pDialog->exec();
+        setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
+        show();
+        delete pDialog;
+    });
 }
 
 void MainWindow::openCalibration()
 {
-    QtDialogCalibration::run(m_pRuler);
+    runDialog([this] { QtDialogCalibration::run(m_pRuler); });
 }
 
 void MainWindow::openAbout()
 {
-    auto *pDialog = new QtDialogAbout(this);
-    pDialog->exec();
-    delete pDialog;
+    runDialog([this] {
+        auto *pDialog = new QtDialogAbout(this);
+        pDialog->exec();
+        delete pDialog;
+    });
 }
 
 // The span is the one the pointer ends now: the menu leaves the pointer's
 // place on the ruler as it was when it opened.
 void MainWindow::setScale()
 {
-    QtDialogCustomScale::run(m_pRuler);
+    runDialog([this] { QtDialogCustomScale::run(m_pRuler); });
+}
+
+// The loupe stays above other windows, a dialog among them: it steps aside
+// while a dialog is open (the ruler takes no pointer then, so the loupe
+// would only show what it showed last) and comes back when it closes.
+void MainWindow::runDialog(const std::function<void()> &fnRun)
+{
+    const bool bLoupeShown = m_pLoupe && m_pLoupe->isVisible();
+    if (bLoupeShown)
+        m_pLoupe->hide();
+    fnRun();
+    if (bLoupeShown && QtApplication::instance()->loupe() && isVisible() &&
+        !m_pLoupe->isVisible()) {
+        m_pLoupe->show();
+        m_pLoupe->refresh();
+    }
 }
 
 // A checkable "Loupe" entry (L) and "Copy colour" (Ctrl+Shift+C) after the

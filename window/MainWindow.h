@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QGridLayout;
 class QMenu;
 class QScreen;
 class QWindow;
@@ -72,6 +73,9 @@ private:
     void addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand);
 
     void showMenu(const QPoint &pt);
+    void placeGrips();
+    // Runs a dialog with the loupe out of its way.
+    void runDialog(const std::function<void()> &fnRun);
     void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
     void watchScreen();
     void followScreen(QScreen *pScreen);
@@ -99,6 +103,7 @@ private:
     // so that only the key handler triggers them.
     QList<QAction *> m_listKeyActions;
     QSystemTrayIcon *m_pSystemTrayIcon = nullptr;
+    QGridLayout *m_pLayout = nullptr;
     QtBevelBottom *m_pBevelBottom = nullptr;
     QtBevelRight *m_pBevelRight = nullptr;
     QtRuler *m_pRuler = nullptr;

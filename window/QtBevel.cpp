@@ -40,6 +40,12 @@ void QtBevel::followResolution(int nDpiX, int nDpiY)
         setFixedHeight(thicknessFor(nDpiY));
 }
 
+void QtBevel::setAtStart(bool bAtStart)
+{
+    m_bAtStart = bAtStart;
+    update();
+}
+
 void QtBevel::mousePressEvent(QMouseEvent *e)
 {
     QWidget::mousePressEvent(e);
@@ -47,6 +53,7 @@ void QtBevel::mousePressEvent(QMouseEvent *e)
     if (m_eButton == Qt::LeftButton) {
         m_ptPress = e->globalPos();
         m_sizePress = m_pWidget->size();
+        m_ptFarPress = m_pWidget->geometry().bottomRight();
     }
 }
 
@@ -61,14 +68,30 @@ void QtBevel::mouseMoveEvent(QMouseEvent *e)
     QWidget::mouseMoveEvent(e);
     if (m_eButton != Qt::LeftButton)
         return;
-    const int nLength = along(m_sizePress) + along(e->globalPos()) - along(m_ptPress);
-    m_pWidget->resize(sizeWithLength(qMin(nLength, longestLength())));
+    const int nMoved = along(e->globalPos()) - along(m_ptPress);
+    const int nLength = along(m_sizePress) + (m_bAtStart ? -nMoved : nMoved);
+    const QSize size = sizeWithLength(qMin(nLength, longestLength()));
+    if (!m_bAtStart) {
+        m_pWidget->resize(size);
+        return;
+    }
+    // The far edges stay where they were at the press, whatever length the
+    // window's limits allow.
+    const QSize sizeAllowed =
+        size.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
+    const QPoint ptBeyond = m_ptFarPress + QPoint(1, 1);
+    const QPoint ptTopLeft = m_eAxis == Qt::Horizontal
+                                 ? QPoint(ptBeyond.x() - sizeAllowed.width(), m_pWidget->y())
+                                 : QPoint(m_pWidget->x(), ptBeyond.y() - sizeAllowed.height());
+    m_pWidget->setGeometry(QRect(ptTopLeft, sizeAllowed));
 }
 
+// From the side that touches the ruler to the window's edge.
 void QtBevel::paintEvent(QPaintEvent *)
 {
     const QPoint ptEnd = m_eAxis == Qt::Horizontal ? QPoint(width(), 0) : QPoint(0, height());
-    QLinearGradient gradient(QPoint(0, 0), ptEnd);
+    QLinearGradient gradient =
+        m_bAtStart ? QLinearGradient(ptEnd, QPoint(0, 0)) : QLinearGradient(QPoint(0, 0), ptEnd);
     gradient.setColorAt(0, rulerColor());
     gradient.setColorAt(kLightStop, m_cLight);
     gradient.setColorAt(kMidStop, m_cMid);
@@ -105,6 +128,8 @@ int QtBevel::longestLength() const
     if (!pScreen)
         return QWIDGETSIZE_MAX;
     const QRect rectDesktop = pScreen->virtualGeometry();
+    if (m_bAtStart)
+        return qMax(along(m_sizePress), along(m_ptFarPress) + 1 - along(rectDesktop.topLeft()));
     const int nFarEdge = along(rectDesktop.topLeft()) + along(rectDesktop.size());
     return qMax(along(m_sizePress), nFarEdge - along(m_pWidget->geometry().topLeft()));
 }

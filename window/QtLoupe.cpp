@@ -13,28 +13,41 @@ namespace {
 
 // One notch of a wheel turns it by 15 degrees, in eighths of a degree.
 constexpr int kWheelStep = 120;
-// When the window had to leave the area it now reads, the application
-// beneath repaints what it uncovered a moment later: the area is read again
-// then.
-constexpr int kUncoverMs = 60;
-const QString kPixelsText = QStringLiteral("%1 px");
-const QString kSeparator = QStringLiteral(" | ");
+// When this window had to leave the area it now reads, or the ruler's
+// window moved, what lies beneath is repainted a moment later (by the
+// application there, or by a compositing manager): the area is read once
+// more then, after the last of a run of such moves.
+constexpr int kSettleMs = 60;
 
 } // namespace
 
 QtLoupe::QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow)
     : QWidget(pRulerWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                 Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
-      m_pRuler(pRuler), m_pRulerWindow(pRulerWindow)
+      m_pRuler(pRuler), m_pRulerWindow(pRulerWindow), m_readout(pRuler->readout())
 {
     setObjectName(QStringLiteral("QtLoupe"));
     setWindowTitle(QStringLiteral("Loupe"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawing.setFont(font());
-    connect(m_pRuler, &QtRuler::pointerMoved, this, [this] {
+    connect(m_pRuler, &QtRuler::readoutChanged, this, [this](const QtRulerReadout &readout) {
+        m_readout = readout;
         if (isVisible())
-            followIndicator();
+            refresh();
+    });
+    m_timerSettle.setSingleShot(true);
+    m_timerSettle.setInterval(kSettleMs);
+    connect(&m_timerSettle, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    // Zero: once the event loop has handled every move that was waiting.
+    m_timerFollow.setSingleShot(true);
+    m_timerFollow.setInterval(0);
+    connect(&m_timerFollow, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
     });
     m_pRulerWindow->installEventFilter(this);
 }
@@ -65,13 +78,13 @@ void QtLoupe::refresh()
 
 void QtLoupe::followIndicator()
 {
-    const QPoint ptPointer = m_pRuler->pointerPixel();
-    follow(ptPointer, ptPointer);
+    const QPoint ptIndicator = m_pRuler->mapToGlobal(m_readout.ptIndicator);
+    follow(ptIndicator, ptIndicator);
 }
 
 void QtLoupe::followZero()
 {
-    follow(m_pRuler->zeroPixel(), QCursor::pos());
+    follow(m_pRuler->mapToGlobal(m_readout.ptZero), QCursor::pos());
 }
 
 // Places the area and the window, reads the area and repaints at once.
@@ -94,30 +107,42 @@ void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
     input.sizeWindow = m_drawing.size(nPixels, m_nMagnification);
     m_placement = QtLoupePlacement::place(input);
 
-    const bool bCovering = isVisible() && geometry().intersects(m_placement.rectSource);
+    // Only a window that leaves the area uncovers something there: one that
+    // has no room beside it (a small screen) stays on it, and reading the
+    // area again would show the window itself again.
+    const bool bLeaving = isVisible() && geometry().intersects(m_placement.rectSource) &&
+                          !m_placement.rectWindow.intersects(m_placement.rectSource);
     setFixedSize(m_placement.rectWindow.size());
     move(m_placement.rectWindow.topLeft());
-    if (bCovering)
-        QTimer::singleShot(kUncoverMs, this, [this] {
-            if (isVisible())
-                refresh();
-        });
+    if (bLeaving)
+        m_timerSettle.start();
 
+    m_drawing.setSource(readArea(m_placement.rectSource), m_nMagnification);
+    m_drawing.setOrientation(eOrientation);
+    m_drawing.setMarked(m_placement.ptMarked, m_placement.nEdge);
+    m_drawing.setReading(m_readout.strText);
+    repaint();
+}
+
+QImage QtLoupe::readArea(const QRect &rectSource)
+{
+    ++m_nReads;
+    QScreen *pScreen = m_pRulerWindow->screen();
     // The screen is read through its own coordinates.
-    const QRect rectRead = m_placement.rectSource.translated(-pScreen->geometry().topLeft());
+    const QRect rectRead = rectSource.translated(-pScreen->geometry().topLeft());
     QImage image =
         pScreen->grabWindow(0, rectRead.x(), rectRead.y(), rectRead.width(), rectRead.height())
             .toImage();
     if (image.size() != rectRead.size())
-        image = QImage();
-    m_drawing.setSource(image, m_nMagnification);
-    m_drawing.setOrientation(eOrientation);
-    m_drawing.setMarked(m_placement.ptMarked, m_placement.nEdge);
-    const QString strPixels = kPixelsText.arg(m_pRuler->pointerPixels());
-    const QString strReading = m_pRuler->readingText();
-    m_drawing.setReading(strReading == strPixels ? strReading
-                                                 : strReading + kSeparator + strPixels);
-    repaint();
+        return QImage();
+    const QRect rectWindow(m_pRulerWindow->mapToGlobal(QPoint(0, 0)), m_pRulerWindow->size());
+    const QRect rectOwn = rectSource.intersected(rectWindow);
+    if (!rectOwn.isEmpty()) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        m_pRulerWindow->render(&image, rectOwn.topLeft() - rectSource.topLeft(),
+                               QRegion(rectOwn.translated(-rectWindow.topLeft())));
+    }
+    return image;
 }
 
 void QtLoupe::paintEvent(QPaintEvent *)
@@ -141,16 +166,20 @@ void QtLoupe::wheelEvent(QWheelEvent *pEvent)
 }
 
 // The ruler's window: a move is followed (at the zero unless the pointer
-// is on the ruler), the wheel over the ruler magnifies, and the loupe hides
-// and shows with the window.
+// is on the ruler) once the moves waiting in the event loop are handled, so
+// that a run of key presses that came faster than the screen is read costs
+// one read rather than one each; the wheel over the ruler magnifies, and
+// the loupe hides and shows with the window.
 bool QtLoupe::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (pWatched != m_pRulerWindow || !QtApplication::instance()->loupe())
         return QWidget::eventFilter(pWatched, pEvent);
     switch (pEvent->type()) {
     case QEvent::Move:
-        if (isVisible())
-            refresh();
+        if (isVisible()) {
+            m_timerFollow.start();
+            m_timerSettle.start();
+        }
         break;
     case QEvent::Wheel:
         if (isVisible()) {

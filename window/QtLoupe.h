@@ -2,19 +2,23 @@
 
 #include "ruler/QtLoupeDrawing.h"
 #include "ruler/QtLoupePlacement.h"
+#include "ruler/QtRulerReadout.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QtRuler;
 
-// The loupe's window: small and frameless, beside the ruler, it reads a
-// small area of the screen where the indicator line leaves the ruler's edge
-// and shows it magnified (see QtLoupeDrawing and QtLoupePlacement).
+// The loupe's window: small and frameless, beside the ruler, it shows a
+// small area where the indicator line leaves the ruler's edge, magnified
+// (see QtLoupeDrawing and QtLoupePlacement): what lies beyond the edge as
+// read from the screen, the ruler's own rows as the ruler draws them.
 //
-// It follows the indicator as the pointer moves over the ruler, and the
-// ruler's zero when the ruler moves while the pointer is elsewhere (the
-// arrow keys). It reads the screen only while it is shown; it is made only
-// when the user first turns it on.
+// It follows what the ruler hands on as its reading (the indicator where it
+// reads, snapped or at a gap's end, and the reading's text) while the
+// pointer is on the ruler, and the ruler's zero when the ruler moves while
+// the pointer is elsewhere (the arrow keys). It reads the screen only while
+// it is shown; it is made only when the user first turns it on.
 class QtLoupe : public QWidget
 {
     Q_OBJECT
@@ -31,6 +35,12 @@ public:
 
     // The marked pixel's colour as "#RRGGBB"; empty without screen content.
     QString colourText() const { return m_drawing.colourText(); }
+    // The reading shown below the picture.
+    QString readingText() const { return m_drawing.reading(); }
+    // How many times the screen was read, and whether a read is still due
+    // after the last move: tests and benchmarks look at them.
+    int reads() const { return m_nReads; }
+    bool isSettling() const { return m_timerSettle.isActive() || m_timerFollow.isActive(); }
     const QtLoupePlacement::Result &placement() const { return m_placement; }
 
     // Reads the screen again where the indicator stands, or at the zero
@@ -46,6 +56,11 @@ private:
     void followIndicator();
     void followZero();
     void follow(const QPoint &ptPixel, const QPoint &ptPointer);
+    // The area as the screen shows it, with the ruler window's part of it
+    // drawn by the window itself: a screen that shows the window's new
+    // pixels only a moment later (a compositing manager) cannot lag
+    // behind, and its translucency does not show what lies beneath it.
+    QImage readArea(const QRect &rectSource);
     int wheelSteps(QWheelEvent *pEvent);
 
     QtRuler *m_pRuler = nullptr;
@@ -55,4 +70,13 @@ private:
     int m_nWheelRest = 0;
     QtLoupePlacement::Result m_placement;
     QtLoupeDrawing m_drawing;
+    QtRulerReadout m_readout;
+    // Reads the area once more a moment after the last move that changed
+    // what lies there (the ruler's window moved, or this window left the
+    // area): the screen shows the pixels uncovered then.
+    QTimer m_timerSettle;
+    // Follows the ruler's window after its moves, once for all that the
+    // event loop had waiting.
+    QTimer m_timerFollow;
+    int m_nReads = 0;
 };

@@ -183,7 +183,8 @@ void TestCalibrationView::longInputKeepsSize_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("10,000 characters")
         << QString(10000, QLatin1Char('w'))
-        << QStringLiteral("\"%1\u2026\" is not a length.").arg(QString(23, QLatin1Char('w')));
+        << QStringLiteral("\"\u2068%1\u2026\u2069\" is not a length.")
+               .arg(QString(23, QLatin1Char('w')));
     QTest::newRow("huge number") << QStringLiteral("1e300")
                                  << QStringLiteral("A length of 1e+300 mm is not plausible");
     QTest::newRow("300 digits") << QString(300, QLatin1Char('9'))

@@ -181,6 +181,10 @@ void TestDialogCalibration::typedLengths_data()
     QTest::newRow("absurd") << 2 << "90000" << 236 << 0.0 << "not plausible";
     QTest::newRow("not a number") << 2 << "five" << 236 << 0.0 << "is not a length";
     QTest::newRow("factor out of range") << 2 << "300" << 100 << 0.0 << "between 0.25 and 4";
+    QTest::newRow("huge inches") << 3 << "1e308" << 236 << 0.0 << "not plausible";
+    QTest::newRow("huge mm") << 2 << "1e308" << 236 << 0.0 << "not plausible";
+    QTest::newRow("override in the text")
+        << 2 << "\u202Efive" << 236 << 0.0 << "\"\u2068\u202Efive\u2069\" is not a length.";
 }
 
 // Bad input shows a message and leaves the calibration as it was.
@@ -199,7 +203,7 @@ void TestDialogCalibration::typedLengths()
     pObject->setCurrentIndex(object);
     QVERIFY(pTyped->isVisible());
     m_pLine->setLength(line);
-    QTest::keyClicks(pTyped, text);
+    TestSupport::enterText(pTyped, text);
     QTest::keyClick(pTyped, Qt::Key_Return);
     if (message.isEmpty()) {
         QVERIFY(qFuzzyCompare(store()->factor(kId), factor));

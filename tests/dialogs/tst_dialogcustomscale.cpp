@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ private slots:
     void clearScale();
     void ratioStatedAsTyped();
     void pixelsAt100Box();
+    void staysOnScreen_data();
+    void staysOnScreen();
 
 private:
     // Types into a fresh dialog for a span and presses Enter.
@@ -79,7 +82,7 @@ void TestDialogCustomScale::typeIntoDialog(const QString &strText, double rSpan,
     QVERIFY(QTest::qWaitForWindowExposed(m_pDialog.get()));
     auto *pText = m_pDialog->findChild<QLineEdit *>(QStringLiteral("scaleText"));
     QTRY_COMPARE(QApplication::focusWidget(), pText);
-    QTest::keyClicks(pText, strText);
+    TestSupport::enterText(pText, strText);
     QTest::keyClick(pText, Qt::Key_Return);
 }
 
@@ -114,6 +117,24 @@ void TestDialogCustomScale::typedInput_data()
                              << "4.2" << 150.0 << none << 0.0 << "Add the unit";
     QTest::newRow("no span") << "en_US"
                              << "4.2 m" << 0.0 << none << 0.0 << "0 px long";
+    const QString range = QStringLiteral("too small or too large");
+    QTest::newRow("exponent") << "en_US"
+                              << "1e3 m" << 150.0 << "m" << 0.15 << none;
+    QTest::newRow("exponent beyond a number") << "en_US"
+                                              << "1e400 m" << 150.0 << none << 0.0 << range;
+    QTest::newRow("23 digits") << "en_US"
+                               << "99999999999999999999999 m" << 150.0 << none << 0.0 << range;
+    QTest::newRow("tiny length") << "en_US"
+                                 << "0.0000000000001 m" << 150.0 << none << 0.0 << range;
+    QTest::newRow("1:1e300") << "en_US"
+                             << "1:1e300" << 150.0 << none << 0.0 << range;
+    QTest::newRow("1:0.0000001") << "en_US"
+                                 << "1:0.0000001" << 150.0 << none << 0.0 << range;
+    QTest::newRow("zero alone") << "en_US"
+                                << "0" << 150.0 << none << 0.0 << "greater than zero";
+    QTest::newRow("override in the unit")
+        << "en_US"
+        << "4 \u202Em" << 150.0 << none << 0.0 << "only letters, digits, signs and blanks";
 }
 
 // A usable text sets the scale, chooses its unit and closes the dialog; any
@@ -255,5 +276,31 @@ void TestDialogCustomScale::pixelsAt100Box()
     QVERIFY(QtApplication::instance()->pixelsAt100());
 }
 
+void TestDialogCustomScale::staysOnScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5000 digits") << QString(5000, QLatin1Char('9'));
+    QTest::newRow("5000 digits of metres") << QString(5000, QLatin1Char('9')) + " m";
+    QTest::newRow("5000 letters") << QString(5000, QLatin1Char('x'));
+    QTest::newRow("a unit of 5000 letters") << "2 " + QString(5000, QLatin1Char('x'));
+}
+
+// However long the text, the dialog with its message and its buttons fits
+// on its screen.
+void TestDialogCustomScale::staysOnScreen()
+{
+    QFETCH(QString, text);
+    typeIntoDialog(text, 150.0, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_pDialog->isVisible());
+    QVERIFY(!labelText(m_pDialog.get(), "message").isEmpty());
+    QApplication::processEvents();
+    const QRect rectScreen = m_pDialog->screen()->availableGeometry();
+    QVERIFY2(m_pDialog->width() <= rectScreen.width(),
+             qPrintable(QString::number(m_pDialog->width())));
+    QVERIFY2(m_pDialog->height() <= rectScreen.height(),
+             qPrintable(QString::number(m_pDialog->height())));
+}
+
 TAVIMET_TEST_MAIN(TestDialogCustomScale)
+
 #include "tst_dialogcustomscale.moc"

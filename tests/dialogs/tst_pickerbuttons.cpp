@@ -28,7 +28,7 @@ private slots:
     void swatchGeometry_data();
     void swatchGeometry();
     void swatchPainted();
-    void fontButtonShowsOnlyIcon();
+    void fontButtonShowsName();
 
 private:
     void addKindColumn();
@@ -310,17 +310,30 @@ void TestPickerButtons::swatchPainted()
     QVERIFY(image.pixelColor(rectSwatch.center().x(), int(rectSwatch.top()) - 2) != kInitialColor);
 }
 
-void TestPickerButtons::fontButtonShowsOnlyIcon()
+// Beside its icon the font button names the font it holds and its size:
+// the one given, then the one accepted; a cancelled choice leaves it.
+void TestPickerButtons::fontButtonShowsName()
 {
     Picker picker(false);
+    const QString strFamily = initialFont().family();
+    QCOMPARE(picker.pButton->text(), QStringLiteral("%1, 11 pt").arg(strFamily));
+    QVERIFY(!picker.pButton->icon().pixmap(QSize(16, 16)).isNull());
     TestSupport::onNextModal([&](QWidget *pModal) {
         Picker::changeValue(pModal);
         static_cast<QDialog *>(pModal)->accept();
     });
     QTest::mouseClick(picker.pButton, Qt::LeftButton);
     QCOMPARE(picker.pSpy->count(), 1);
-    QVERIFY(picker.pButton->text().isEmpty());
-    QVERIFY(!picker.pButton->icon().pixmap(QSize(16, 16)).isNull());
+    // The family the dialog settles on for the font it was given.
+    const QString strAccepted =
+        QStringLiteral("%1, 18 pt").arg(picker.pSpy->last().first().value<QFont>().family());
+    QCOMPARE(picker.pButton->text(), strAccepted);
+    TestSupport::onNextModal([&](QWidget *pModal) {
+        Picker::changeValue(pModal);
+        static_cast<QDialog *>(pModal)->reject();
+    });
+    QTest::mouseClick(picker.pButton, Qt::LeftButton);
+    QCOMPARE(picker.pButton->text(), strAccepted);
     QCOMPARE(picker.pButton->font(), QApplication::font());
 }
 

@@ -124,8 +124,19 @@ void TestCalibration::parseLength_data()
     // What a message quotes or says of the input stays short and readable.
     QTest::newRow("huge") << "1e300" << false << 0.0 << "A length of 1e+300 mm is";
     QTest::newRow("long digits") << QString(300, '7') << false << 0.0 << "A length of 7.77778e+299";
-    QTest::newRow("long text") << QString(10000, 'x') << false << 0.0
-                               << QString("\"%1\u2026\" is not a length.").arg(QString(23, 'x'));
+    QTest::newRow("long text")
+        << QString(10000, 'x') << false << 0.0
+        << QString("\"\u2068%1\u2026\u2069\" is not a length.").arg(QString(23, 'x'));
+    // Too large to hold, in millimetres or inches alike.
+    QTest::newRow("huge inches") << "1e308" << true << 0.0 << "not plausible";
+    QTest::newRow("beyond a number") << "1e400" << false << 0.0 << "not plausible";
+    QTest::newRow("beyond a number, inches") << "1e400" << true << 0.0 << "not plausible";
+    QTest::newRow("negative beyond a number") << "-1e400" << true << 0.0 << "greater than zero";
+    // Quoted input turns only itself around.
+    QTest::newRow("right-to-left override")
+        << "\u202Ecard" << false << 0.0 << "\"\u2068\u202Ecard\u2069\" is not a length.";
+    QTest::newRow("an isolate's end of its own")
+        << "a\u2069\u202Eb" << false << 0.0 << "\"\u2068a\u202Eb\u2069\" is not a length.";
     QTest::newRow("decimals") << "4.25" << false << 0.0 << "A length of 4.25 mm";
 }
 

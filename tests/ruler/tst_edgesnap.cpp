@@ -42,6 +42,14 @@ QtStripReader::Strip emptyStrip(const QRect &, Qt::Orientation, QtStripReader::S
     return {};
 }
 
+// A ruler as long and as deep as its screen: no side of it lies there.
+QtStripReader::Strip noStrip(const QRect &, Qt::Orientation, QtStripReader::Side)
+{
+    QtStripReader::Strip strip;
+    strip.bBeyondScreen = true;
+    return strip;
+}
+
 struct Direction
 {
     const char *pszName;
@@ -82,6 +90,7 @@ private slots:
     void gap();
     void gapWithoutEdge_data();
     void gapWithoutEdge();
+    void emptyScreen_data();
     void emptyScreen();
     void readsOnlyWhenNeeded();
     void readsOnceAtRestAfterMove();
@@ -320,19 +329,29 @@ void TestEdgeSnap::gapWithoutEdge()
     QVERIFY(valueBoxText() != notice);
 }
 
-// Where the platform gives no screen content, S and G say so and nothing
-// else happens.
+void TestEdgeSnap::emptyScreen_data()
+{
+    QTest::addColumn<bool>("beyondScreen");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no screen content") << false << QtEdgeSnap::kNoScreen;
+    QTest::newRow("nothing beyond either side") << true << QtEdgeSnap::nothingBeyondText();
+}
+
+// Where the platform gives no screen content, or no side of the ruler lies
+// on the screen, S and G say so and nothing else happens.
 void TestEdgeSnap::emptyScreen()
 {
+    QFETCH(bool, beyondScreen);
+    QFETCH(QString, notice);
     showRuler(Qt::Horizontal, false);
-    m_pRuler->edgeSnap()->setReader(&emptyStrip);
+    m_pRuler->edgeSnap()->setReader(beyondScreen ? &noStrip : &emptyStrip);
     pointAt(120);
     pressKey(Qt::Key_G);
-    QCOMPARE(valueBoxText(), QtEdgeSnap::kNoScreen);
+    QCOMPARE(valueBoxText(), notice);
     QVERIFY(!QtRulerTestAccess::hasMarker(*m_pRuler));
     pointAt(121);
     pressKey(Qt::Key_S);
-    QCOMPARE(valueBoxText(), QtEdgeSnap::kNoScreen);
+    QCOMPARE(valueBoxText(), notice);
     pointAt(100);
     QVERIFY(!m_pRuler->edgeSnap()->snapped());
 }

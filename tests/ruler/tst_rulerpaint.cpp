@@ -28,6 +28,8 @@ private slots:
     void indicatorOffPaintsOnlyTheImage();
     void verticalDirection_data();
     void verticalDirection();
+    void valueBoxHidesLabel_data();
+    void valueBoxHidesLabel();
 
 private:
     QtRuler *showRuler();
@@ -419,6 +421,100 @@ void TestRulerPaint::verticalDirection()
     QVERIFY2(rFar > rNear, qPrintable(QStringLiteral("%1 %2").arg(rNear).arg(rFar)));
     QCOMPARE(indicatorText(40, row(rMargin)), QStringLiteral("0.0"));
     QCOMPARE(indicatorText(40, row(0)), QStringLiteral("-0.4"));
+}
+
+void TestRulerPaint::valueBoxHidesLabel_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("upward");
+    QTest::addColumn<int>("metric");
+    QTest::addColumn<double>("pastZero");
+    QTest::newRow("horizontal, 100 px") << int(Qt::Horizontal) << false << 0 << 2.0;
+    QTest::newRow("horizontal, 100 px, box further on")
+        << int(Qt::Horizontal) << false << 0 << 20.0;
+    QTest::newRow("horizontal, cm") << int(Qt::Horizontal) << false << 1 << 2.0;
+    QTest::newRow("downward, 100 px") << int(Qt::Vertical) << false << 0 << 2.0;
+    QTest::newRow("upward, 100 px") << int(Qt::Vertical) << true << 0 << 2.0;
+    QTest::newRow("upward, inch") << int(Qt::Vertical) << true << 2 << 2.0;
+}
+
+// A value box that reaches the unit's label at the zero hides the whole
+// label: no piece of it shows beside the box, where it would read as part
+// of the value ("0.1" beside " px").
+void TestRulerPaint::valueBoxHidesLabel()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, upward);
+    QFETCH(int, metric);
+    QFETCH(double, pastZero);
+    QtApplication *pApp = QtApplication::instance();
+    pApp->setMetric(Metric(metric));
+    pApp->setVerticalUp(upward);
+    QtRuler *pRuler = showRuler();
+    QVERIFY(pRuler);
+    pApp->setOrientation(Qt::Orientation(orientation));
+    QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
+    QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
+    const bool bHorizontal = orientation == Qt::Horizontal;
+    const QSize size = pRuler->size();
+    const int nLength = bHorizontal ? size.width() : size.height();
+    const int nThickness = bHorizontal ? size.height() : size.width();
+    // A widget pixel from a place along the scale and across the ruler.
+    const auto pixel = [&](double rAlong, double rAcross) {
+        if (bHorizontal)
+            return QPointF(rAlong, rAcross).toPoint();
+        return upward ? QPointF(rAcross, size.height() - rAlong).toPoint()
+                      : QPointF(size.width() - rAcross, rAlong).toPoint();
+    };
+    const double rZero = scaleOf(*pRuler).margin(Qt::Orientation(orientation));
+    const auto renderAt = [&](double rAlong) {
+        QtRulerTestAccess::setPointer(*pRuler, pixel(rAlong, nThickness / 4.0));
+        return renderRuler(*pRuler);
+    };
+
+    // The label alone: ink half-way across near the zero, the box far away.
+    const QImage imageLabel = renderAt(nLength * 0.75);
+    // The box as the reading lays it out: its text's bounding rectangle
+    // with about 2 mm beside it and 1 mm above and below, centred on the
+    // pointer but kept inside the ruler.
+    const double rPointer = rZero + pastZero;
+    const QString strText =
+        indicatorText(pixel(rPointer, nThickness / 4.0).x(), pixel(rPointer, nThickness / 4.0).y());
+    QFont fontLabel = pApp->textFont();
+    fontLabel.setStyleStrategy(QFont::PreferAntialias);
+    const QRect rectText = QFontMetrics(fontLabel).boundingRect(strText);
+    const int nDpi = pRuler->logicalDpiX();
+    const double rWidth = rectText.width() + 2 * qRound(2 * nDpi / 25.0);
+    const double rHeight = rectText.height() + 2 * qRound(nDpi / 25.0);
+    const double rLeft = qMax(0.0, rPointer - rWidth / 2);
+    const QRectF rectBox(rLeft, nThickness / 2.0 - rHeight / 2, rWidth, rHeight);
+    const QImage imageBox = renderAt(rPointer);
+
+    // The label's line, bold, from the zero and centred across the ruler.
+    QFont fontBold = fontLabel;
+    fontBold.setWeight(QFont::Bold);
+    const QFontMetrics metricsBold(fontBold);
+    const QString strLabel = scaleOf(*pRuler).labelFor(Metric(metric));
+    const QRectF rectLabel(rZero, nThickness / 2.0 - metricsBold.height() / 2.0,
+                           metricsBold.horizontalAdvance(strLabel), metricsBold.height());
+    int nLabelInk = 0;
+    for (int nAlong = qFloor(rectLabel.left()); nAlong <= qCeil(rectLabel.right()); ++nAlong) {
+        for (int nAcross = qFloor(rectLabel.top()); nAcross <= qCeil(rectLabel.bottom());
+             ++nAcross) {
+            const QPoint pt = pixel(nAlong, nAcross);
+            if (!isInk(imageLabel.pixel(pt)))
+                continue;
+            ++nLabelInk;
+            if (rectBox.adjusted(-2, -2, 2, 2).contains(QPointF(nAlong, nAcross)))
+                continue;
+            QVERIFY2(!isInk(imageBox.pixel(pt)),
+                     qPrintable(QStringLiteral("a piece of the label at %1,%2 beside \"%3\"")
+                                    .arg(pt.x())
+                                    .arg(pt.y())
+                                    .arg(strText)));
+        }
+    }
+    QVERIFY(nLabelInk > 0);
 }
 
 TAVIMET_TEST_MAIN(TestRulerPaint)

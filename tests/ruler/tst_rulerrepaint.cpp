@@ -223,6 +223,20 @@ void TestRulerRepaint::movesKeepFullRepaintPicture()
     const bool bHorizontal = orientation == Qt::Horizontal;
     const QSize size = m_pRuler->size();
 
+    // Onto the unit's label at the zero and off it again: the label that
+    // the box hides comes back whole.
+    const int nMargin = qCeil(scaleOf(*m_pRuler).margin(Qt::Orientation(orientation)));
+    for (const int nAlong : {nMargin + 4, nMargin + 30, nMargin + 200, nMargin + 2}) {
+        const int nPlace = bHorizontal ? nAlong : upward ? size.height() - 1 - nAlong : nAlong;
+        moveThrough(
+            {bHorizontal ? QPoint(nPlace, size.height() / 2) : QPoint(size.width() / 2, nPlace)});
+        if (QTest::currentTestFailed())
+            return;
+        compareWithFullRepaint(QStringLiteral("at the label, %1 along").arg(nAlong));
+        if (QTest::currentTestFailed())
+            return;
+    }
+
     // Single moves: a step, a far jump, then onto the place where the value
     // box stood (a few pixels beside the old line).
     QPoint pt = randomPlace();

@@ -118,16 +118,17 @@ void TestRulerSignals::construction()
 }
 
 // Horizontal: height fixed at one inch, width up to the screen's; vertical
-// the mirror image. Each switch resizes to half the screen.
+// the mirror image. Each switch keeps the length where the screen allows.
 void TestRulerSignals::orientationLaysOutWindow()
 {
     QtApplication *pApp = QtApplication::instance();
     const QSize sizeScreen = m_pWindow->screen()->geometry().size();
     const int nDpiX = m_pRuler->logicalDpiX();
     const int nDpiY = m_pRuler->logicalDpiY();
+    const int nLength = defaultSize(Qt::Horizontal).width();
 
     pApp->setOrientation(Qt::Vertical);
-    QCOMPARE(m_pWindow->size(), defaultSize(Qt::Vertical));
+    QCOMPARE(m_pWindow->size(), QSize(nDpiX, qMin(nLength, sizeScreen.height())));
     QCOMPARE(m_pWindow->minimumWidth(), nDpiX);
     QCOMPARE(m_pWindow->maximumWidth(), nDpiX);
     QCOMPARE(m_pWindow->maximumHeight(), sizeScreen.height());
@@ -135,7 +136,7 @@ void TestRulerSignals::orientationLaysOutWindow()
     QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), 10);
 
     pApp->setOrientation(Qt::Horizontal);
-    QCOMPARE(m_pWindow->size(), defaultSize(Qt::Horizontal));
+    QCOMPARE(m_pWindow->size(), QSize(qMin(nLength, sizeScreen.height()), nDpiY));
     QCOMPARE(m_pWindow->minimumHeight(), nDpiY);
     QCOMPARE(m_pWindow->maximumHeight(), nDpiY);
     QCOMPARE(m_pWindow->maximumWidth(), sizeScreen.width());
@@ -258,10 +259,10 @@ void TestRulerSignals::indicatorOrDirectionKeepsSize()
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after != before, orientation == Qt::Vertical && !indicator);
 
-    // A change of orientation still lays the window out afresh.
+    // A change of orientation keeps the length too.
     const Qt::Orientation other = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
     pApp->setOrientation(other);
-    QCOMPARE(m_pWindow->size(), defaultSize(other));
+    QCOMPARE(m_pWindow->size(), sizeShortened.transposed());
 }
 
 void TestRulerSignals::resizeRedrawsImage()

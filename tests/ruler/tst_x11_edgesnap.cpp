@@ -68,6 +68,8 @@ private slots:
     void gapInUnits();
     void altMovesFreely();
     void gapAfterFixtureMoved();
+    void againstScreenEdge_data();
+    void againstScreenEdge();
 
 private:
     void showAgainstFixture(Qt::Orientation eOrientation);
@@ -264,6 +266,81 @@ void TestX11EdgeSnap::gapAfterFixtureMoved()
     pressKey(Qt::Key_G);
     QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), distanceOf(kFixtureAlong + 200 + kMove));
     QCOMPARE(m_pRuler->readingText(), kDelta + QStringLiteral("60 px"));
+}
+
+void TestX11EdgeSnap::againstScreenEdge_data()
+{
+    QTest::addColumn<int>("orientation");
+    // The ruler lies against the screen's first edge (top, left) or its
+    // last; the pointer is in its half against that edge.
+    QTest::addColumn<bool>("last");
+    QTest::newRow("horizontal at the top") << int(Qt::Horizontal) << false;
+    QTest::newRow("horizontal at the bottom") << int(Qt::Horizontal) << true;
+    QTest::newRow("vertical at the left") << int(Qt::Vertical) << false;
+    QTest::newRow("vertical at the right") << int(Qt::Vertical) << true;
+}
+
+// Against the screen's edge there is nothing beyond the side nearer the
+// pointer: the ruler reads its other side, with the fixture beyond it, for
+// G and for snapping alike.
+void TestX11EdgeSnap::againstScreenEdge()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, last);
+    m_eOrientation = Qt::Orientation(orientation);
+    const bool bHorizontal = m_eOrientation == Qt::Horizontal;
+    QtApplication::instance()->setOrientation(m_eOrientation);
+    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
+    const QRect rectScreen = QGuiApplication::primaryScreen()->geometry();
+    const QSize sizeWindow = m_pWindow->size();
+    const QPoint ptRuler =
+        bHorizontal
+            ? QPoint(kRulerHorizontal.x(), last ? rectScreen.bottom() + 1 - sizeWindow.height() : 0)
+            : QPoint(last ? rectScreen.right() + 1 - sizeWindow.width() : 0, kRulerVertical.y());
+    m_pFixture = std::make_unique<Fixture>(m_eOrientation);
+    const QPoint ptFixture =
+        bHorizontal ? ptRuler + QPoint(kFixtureAlong, last ? -kDepth : sizeWindow.height())
+                    : ptRuler + QPoint(last ? -kDepth : sizeWindow.width(), kFixtureAlong);
+    m_pFixture->move(ptFixture);
+    m_pFixture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pFixture.get()));
+    m_pWindow->move(ptRuler);
+    m_pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    QApplication::setActiveWindow(m_pWindow.get());
+    m_pRuler = m_pWindow->findChild<QtRuler *>();
+    QVERIFY(m_pRuler);
+    QTRY_COMPARE(m_pRuler->mapToGlobal(QPoint(0, 0)), ptRuler);
+    const QPoint ptBox = m_pFixture->mapToGlobal(bHorizontal ? QPoint(200, 0) : QPoint(0, 200));
+    QTRY_COMPARE(X11Session::screenshot(QRect(ptBox, QSize(1, 1))).pixel(0, 0), qRgb(40, 60, 220));
+
+    const auto pointAtEdge = [&](int nPlace) {
+        const int nThickness = bHorizontal ? m_pRuler->height() : m_pRuler->width();
+        const int nAcross = last ? nThickness - nThickness / 4 : nThickness / 4;
+        const QPoint pt = bHorizontal ? QPoint(nPlace, nAcross) : QPoint(nAcross, nPlace);
+        for (const QPoint &ptStep : {pt + QPoint(1, 1), pt}) {
+            const QPoint ptGlobal = m_pRuler->mapToGlobal(ptStep);
+            X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                 QString::number(ptGlobal.x()), QString::number(ptGlobal.y())});
+        }
+        QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
+    };
+    pointAtEdge(kFixtureAlong + 230);
+    pressKey(Qt::Key_G);
+    QCOMPARE(m_pRuler->readingText(), kDelta + QStringLiteral("60 px"));
+
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_S);
+    pointAtEdge(kFixtureAlong + 197);
+    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + 200));
+    QCOMPARE(m_pRuler->edgeSnap()->snapped().value_or(-1), double(kFixtureAlong + 200));
+    // The mark stands on the side that was read.
+    const QRectF rectMark = m_pRuler->edgeSnap()->mark().boundingRect();
+    const QRectF rectRuler(QPointF(0, 0), QSizeF(m_pRuler->size()));
+    const double rAcross = bHorizontal ? rectMark.center().y() : rectMark.center().x();
+    const double rMiddle = bHorizontal ? rectRuler.center().y() : rectRuler.center().x();
+    QCOMPARE(rAcross > rMiddle, !last);
 }
 
 TAVIMET_TEST_MAIN(TestX11EdgeSnap)

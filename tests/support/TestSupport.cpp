@@ -3,13 +3,17 @@
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,3 +101,15 @@ int menuEntryNumber(const QString &strText)
 }
 
 } // namespace TestSupport
+
+void TestSupport::enterText(QLineEdit *pEdit, const QString &strText)
+{
+    const bool bTypable =
+        std::all_of(strText.begin(), strText.end(), [](QChar c) { return c.isPrint(); });
+    if (bTypable) {
+        QTest::keyClicks(pEdit, strText);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(strText);
+    pEdit->paste();
+}

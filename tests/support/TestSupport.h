@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QTimer;
 class QWidget;
 
@@ -45,6 +46,10 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle,
 // counted), found by its text or its object name in a main window built for
 // the purpose; 0 when there is none. Needs the program's application object.
 int menuEntryNumber(const QString &strText);
+
+// Types text into a line edit as a user does; text with characters no key
+// types (direction overrides, control characters) is pasted instead.
+void enterText(QLineEdit *pEdit, const QString &strText);
 
 } // namespace TestSupport
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <functional>
+
 // A fixture of known pixels for the loupe's real-window tests, and what the
 // loupe must show of it.
 namespace LoupeTest {
@@ -92,20 +94,20 @@ inline Expected expected(const QRect &rectRuler, int nPointerX, int nMagnificati
     return e;
 }
 
-// Every fixture pixel of the area beyond the ruler's edge shows in the
-// loupe's window as a block of exactly its colour, but for the block's last
-// row and column, which carry the grid.
-inline bool blocksMatch(const Fixture &fixture, const QRect &rectRuler, const Expected &e,
-                        const QRect &rectLoupe, int nMagnification, QByteArray *pMessage)
+// Every pixel of a part of the area the loupe reads (global pixels) shows
+// in a picture of the loupe's window as a block of exactly the colour that
+// fnColour gives it, but for the block's last row and column, which carry
+// the grid.
+inline bool blocksShowIn(const QImage &image, const std::function<QRgb(const QPoint &)> &fnColour,
+                         const QRect &rectPart, const QRect &rectSource, int nMagnification,
+                         QByteArray *pMessage)
 {
-    const QImage image = X11Session::screenshot(rectLoupe);
     const QPoint ptView(QtLoupeDrawing::kMargin, QtLoupeDrawing::kMargin);
     const int nCore = nMagnification - 1;
-    for (int y = rectRuler.bottom() + 1; y <= e.rectSource.bottom(); ++y) {
-        for (int x = e.rectSource.left(); x <= e.rectSource.right(); ++x) {
-            const QRgb rgb = fixture.colourAt(QPoint(x, y)) & RGB_MASK;
-            const QPoint ptBlock =
-                ptView + (QPoint(x, y) - e.rectSource.topLeft()) * nMagnification;
+    for (int y = rectPart.top(); y <= rectPart.bottom(); ++y) {
+        for (int x = rectPart.left(); x <= rectPart.right(); ++x) {
+            const QRgb rgb = fnColour(QPoint(x, y)) & RGB_MASK;
+            const QPoint ptBlock = ptView + (QPoint(x, y) - rectSource.topLeft()) * nMagnification;
             for (int dy = 0; dy < nCore; ++dy) {
                 for (int dx = 0; dx < nCore; ++dx) {
                     const QPoint pt = ptBlock + QPoint(dx, dy);
@@ -124,6 +126,38 @@ inline bool blocksMatch(const Fixture &fixture, const QRect &rectRuler, const Ex
         }
     }
     return true;
+}
+
+// The same in the loupe's window as the screen shows it.
+inline bool blocksShow(const std::function<QRgb(const QPoint &)> &fnColour, const QRect &rectPart,
+                       const QRect &rectSource, const QRect &rectLoupe, int nMagnification,
+                       QByteArray *pMessage)
+{
+    return blocksShowIn(X11Session::screenshot(rectLoupe), fnColour, rectPart, rectSource,
+                        nMagnification, pMessage);
+}
+
+// Every fixture pixel of the area beyond the ruler's edge shows in the
+// loupe's window as a block of exactly its colour.
+inline bool blocksMatch(const Fixture &fixture, const QRect &rectRuler, const Expected &e,
+                        const QRect &rectLoupe, int nMagnification, QByteArray *pMessage)
+{
+    const QRect rectBeyond(QPoint(e.rectSource.left(), rectRuler.bottom() + 1),
+                           e.rectSource.bottomRight());
+    return blocksShow([&fixture](const QPoint &pt) { return fixture.colourAt(pt); }, rectBeyond,
+                      e.rectSource, rectLoupe, nMagnification, pMessage);
+}
+
+// The ruler's own rows of the area show in the loupe as the screen shows
+// them (with the ruler opaque): the indicator, the snap mark and the ticks
+// where they are now.
+inline bool rulerRowsMatch(const QRect &rectRuler, const QRect &rectSource, const QRect &rectLoupe,
+                           int nMagnification, QByteArray *pMessage)
+{
+    const QRect rectRows = rectSource.intersected(rectRuler);
+    const QImage imageScreen = X11Session::screenshot(rectRows);
+    return blocksShow([&](const QPoint &pt) { return imageScreen.pixel(pt - rectRows.topLeft()); },
+                      rectRows, rectSource, rectLoupe, nMagnification, pMessage);
 }
 
 } // namespace LoupeTest

@@ -41,15 +41,6 @@ void pressKey(MainWindow &window, Qt::Key eKey, Qt::KeyboardModifiers eModifiers
     QTest::keyClick(window.windowHandle(), eKey, eModifiers);
 }
 
-// The size the ruler gives the window for each orientation: one logical inch
-// thick and half the screen long.
-QSize defaultSize(const QWidget &window, Qt::Orientation eOrientation)
-{
-    const QSize sizeScreen = window.screen()->geometry().size();
-    return eOrientation == Qt::Horizontal ? QSize(sizeScreen.width() / 2, window.logicalDpiY())
-                                          : QSize(window.logicalDpiX(), sizeScreen.height() / 2);
-}
-
 QAction *measureEntry(QWidget &widget)
 {
     return widget.findChild<QAction *>(QStringLiteral("actionMeasureOnScreen"));
@@ -243,6 +234,8 @@ void TestCommands::rightClickOpensMenuAtPointer()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
+// Each toggle keeps the ruler's length where the new orientation's screen
+// allows it: a length too long for the screen's height is cut to it.
 void TestCommands::toggleOrientationTwice()
 {
     QtApplication *pApp = QtApplication::instance();
@@ -251,22 +244,25 @@ void TestCommands::toggleOrientationTwice()
     QCOMPARE(pApp->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
-    // Shortened by hand before each toggle: the toggle still gives the
-    // default size.
-    m_pWindow->resize(m_pWindow->width() - 100, m_pWindow->height());
+    const QSize sizeScreen = m_pWindow->screen()->geometry().size();
+    const int nThickness = m_pWindow->height();
+    // As long as the screen is wide, longer than it is high.
+    m_pWindow->resize(sizeScreen.width(), nThickness);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(pApp->orientation(), Qt::Vertical);
     QVERIFY(!pRight->isVisible());
     QVERIFY(pBottom->isVisible());
-    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Vertical));
-    m_pWindow->resize(m_pWindow->width(), m_pWindow->height() - 100);
+    QCOMPARE(m_pWindow->size(), QSize(nThickness, sizeScreen.height()));
+    // Shortened by hand before the second toggle.
+    const int nShorter = sizeScreen.height() - 100;
+    m_pWindow->resize(nThickness, nShorter);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(pApp->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
-    QCOMPARE(m_pWindow->size(), defaultSize(*m_pWindow, Qt::Horizontal));
+    QCOMPARE(m_pWindow->size(), QSize(nShorter, nThickness));
 }
 
 void TestCommands::shortcutsMatchExactly_data()

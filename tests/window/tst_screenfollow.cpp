@@ -203,11 +203,11 @@ void TestScreenFollow::lengthKeptWhereScreenAllows()
     m_pWindow->followScreenMetrics(metricsAt(96, QSize(500, 400)));
     QCOMPARE(m_pWindow->size(), QSize(500, 96));
     QCOMPARE(m_pWindow->maximumWidth(), 500);
-    // The orientation's default length is half the screen the ruler is on.
+    // A change of orientation keeps the length where the screen allows it.
     QtApplication::instance()->setOrientation(Qt::Vertical);
-    QCOMPARE(m_pWindow->size(), QSize(96, 200));
+    QCOMPARE(m_pWindow->size(), QSize(96, 400));
     QtApplication::instance()->setOrientation(Qt::Horizontal);
-    QCOMPARE(m_pWindow->size(), QSize(250, 96));
+    QCOMPARE(m_pWindow->size(), QSize(400, 96));
 }
 
 // The window listens to the screen of its native window: a move to another

@@ -211,12 +211,14 @@ void TestX11Window::toggleOrientationWithKeyboard()
     X11Session::xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session.windowId()});
 
-    // A vertical ruler one inch wide and half the 1080-pixel screen high,
-    // with the grip at its bottom end.
+    // A vertical ruler one inch wide and as long as the horizontal one (960
+    // pixels fit the 1080-pixel screen's height), with the grip at its
+    // bottom end: moved up along its length so that it lies on the screen.
     keys({QStringLiteral("ctrl+o")});
-    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().size(), QSize(nInch, 540), kSlowMs);
+    QTRY_COMPARE_WITH_TIMEOUT(session.geometry().size(), QSize(nInch, horizontal.width()), kSlowMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QRect(0, 0, 1920, 1080).contains(session.geometry()), kSlowMs);
     const QRect vertical = session.geometry();
-    QCOMPARE(vertical.topLeft(), horizontal.topLeft());
+    QCOMPARE(vertical.left(), horizontal.left());
     const QImage image = X11Session::screenshot(vertical);
     const int nGrip = nInch * 20 / 254;
     QVERIFY(hasYellow(image, QRect(0, 0, nInch, vertical.height() - nGrip)));

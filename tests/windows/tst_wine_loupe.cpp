@@ -1,4 +1,5 @@
 #include "WineProgram.h"
+#include "ruler/BarFixture.h"
 #include "support/TestSupport.h"
 #include "window/LoupeTestHelpers.h"
 
@@ -21,13 +22,18 @@ constexpr int kPointerAt = 400;
 constexpr int kFixtureAt = 250;
 constexpr int kPointerMove = 30;
 const QPoint kPointerAway(1500, 900);
+// The bar fixture's place along the ruler, and the pointer in its blue box
+// (200 to 260), whose far edge ends the gap.
+constexpr int kBarsAt = 300;
+constexpr int kInTheBox = 230;
 
 } // namespace
 
 // The Windows program's loupe under Wine on a private X server, beside a
 // fixture window of known pixels: its window where it belongs, the blocks of
-// exact colour, the copied colour, following the pointer and the arrow keys,
-// and the wheel.
+// exact colour, the ruler's own rows with its indicator, the copied colour,
+// following the pointer and the arrow keys, and the wheel; and the colour
+// it copies after G, at the gap's end.
 class TestWineLoupe : public QObject
 {
     Q_OBJECT
@@ -36,6 +42,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void blocksColourAndFollowing();
+    void copiesGapEnd();
 
 private:
     bool waitForCentredRuler(QRect *pRect);
@@ -77,7 +84,9 @@ bool TestWineLoupe::waitForCentredRuler(QRect *pRect)
 
 void TestWineLoupe::blocksColourAndFollowing()
 {
-    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(), "[General]\r\nm_bLoupe=true\r\n"));
+    // Opaque, so that the screen shows the ruler's pixels as it draws them.
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(),
+                                   "[General]\r\nm_bLoupe=true\r\nm_rOpacity=1\r\n"));
     X11Session::xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
     QVERIFY(m_pProgram->start());
@@ -136,12 +145,16 @@ void TestWineLoupe::blocksColourAndFollowing()
     const QString strColour = QColor(fixture.colourAt(e.ptMarked)).name().toUpper();
     QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), strColour, kSlowMs);
 
-    // It follows the pointer, and what it shows with it.
+    // It follows the pointer, and what it shows with it: the ruler's own
+    // rows with the indicator where it is now, as the screen shows them.
     nPointerX += kPointerMove;
     QVERIFY2(loupeFollows(nPointerX), qPrintable(QString::number(loupeRect().left())));
     e = expected(rectRuler, nPointerX, QtLoupePlacement::kDefaultMagnification, m_nDpi);
     QTRY_VERIFY2_WITH_TIMEOUT(blocksMatch(fixture, rectRuler, e, loupeRect(),
                                           QtLoupePlacement::kDefaultMagnification, &message),
+                              message.constData(), kSlowMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(rulerRowsMatch(rectRuler, e.rectSource, loupeRect(),
+                                             QtLoupePlacement::kDefaultMagnification, &message),
                               message.constData(), kSlowMs);
 
     // The wheel over the ruler magnifies (9x), and minus takes it back.
@@ -160,6 +173,41 @@ void TestWineLoupe::blocksColourAndFollowing()
     const QRect rectAtZero = loupeRect();
     X11Session::xdotool({QStringLiteral("key"), QStringLiteral("Right")});
     QTRY_COMPARE_WITH_TIMEOUT(loupeRect().left(), rectAtZero.left() + 1, kSlowMs);
+}
+
+// After G the loupe marks the gap's end, where the ruler reads, and
+// Ctrl+Shift+C copies that pixel's colour: the white beyond the blue box,
+// not the blue under the pointer.
+void TestWineLoupe::copiesGapEnd()
+{
+    m_pProgram->kill();
+    QVERIFY(TestSupport::writeFile(m_pProgram->iniFile(),
+                                   "[General]\r\nm_bLoupe=true\r\nm_rOpacity=1\r\n"));
+    X11Session::xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
+    QVERIFY(m_pProgram->start());
+    QRect rectRuler;
+    QVERIFY(waitForCentredRuler(&rectRuler));
+    BarFixture fixture(Qt::Horizontal, QPoint(rectRuler.left() + kBarsAt, rectRuler.bottom() + 1));
+    fixture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture));
+    const int nPointerX = rectRuler.left() + kBarsAt + kInTheBox;
+    const int nPointerY = rectRuler.bottom() - 5;
+    const QString strWhite = QColor(Qt::white).name().toUpper();
+    const QString strBlue = QColor(40, 60, 220).name().toUpper();
+    // In small steps until the loupe marks the box under the pointer: the
+    // program has the pointer there.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            mouseMove(QPoint(nPointerX - 1, nPointerY));
+            mouseMove(QPoint(nPointerX, nPointerY));
+            X11Session::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")});
+            return QTest::qWaitFor([&] { return clipboardText() == strBlue; }, kTryMs);
+        },
+        kSlowMs));
+    X11Session::xdotool({QStringLiteral("key"), QStringLiteral("g")});
+    X11Session::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+c")});
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), strWhite, kSlowMs);
 }
 
 int main(int argc, char **argv)
