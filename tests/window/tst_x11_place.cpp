@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kDragSteps = 6;
 constexpr int kSlowMs = 10000;
+// Where a vertical ruler is moved to: clear of the screen's top edge.
+constexpr int kNearTop = 40;
 // Xvfb's screen, and the ruler's default size on it at 96 dpi.
 const QRect kScreen(0, 0, 1920, 1080);
 const QSize kDefaultSize(960, 96);
@@ -115,13 +117,15 @@ void TestX11Place::comesBackWhereLeft()
     }
     const QRect rectStart = session.geometry();
 
-    // Moved with the pointer, by the ruler's middle.
-    const QPoint ptTravel(-317, vertical ? -211 : 243);
+    // Moved with the pointer, by the ruler's middle; a vertical ruler keeps
+    // the horizontal one's length, so it goes near the screen's top.
+    const QPoint ptTravel(-317, vertical ? kNearTop - rectStart.y() : 243);
     drag(rectStart.center(), rectStart.center() + ptTravel);
     QTRY_COMPARE_WITH_TIMEOUT(session.geometry().topLeft(), rectStart.topLeft() + ptTravel,
                               kSlowMs);
-    // Lengthened with the grip.
-    const int nLonger = 187;
+    // Lengthened with the grip (a vertical ruler that nearly fills the
+    // screen's height is shortened instead).
+    const int nLonger = vertical ? -187 : 187;
     const QPoint ptGrip = gripPoint(session.geometry(), vertical);
     drag(ptGrip,
          ptGrip + QPoint(along(vertical, nLonger).width(), along(vertical, nLonger).height()));
