@@ -1,5 +1,6 @@
 #include "ScreenText.h"
 #include "WineProgram.h"
+#include "WineTestMain.h"
 
 #include "support/X11Session.h"
 
@@ -31,7 +32,6 @@ private:
 
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 constexpr int kPollMs = 200;
 const QString kGerman = QStringLiteral("de_DE.UTF-8");
@@ -139,20 +139,7 @@ void TestWineLanguage::shownWithoutConsole()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("TAVIMET_WINDOWS_EXE")) {
-        std::puts("SKIPPED: no Windows build (bash scripts/windows.sh builds one; scripts/test.sh "
-                  "does where the static Windows toolkit is at hand)");
-        return kSkipped;
-    }
-    for (const char *pszTool : {"wine", "tesseract"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
-            std::printf("SKIPPED: %s is not installed\n", pszTool);
-            return kSkipped;
-        }
-    }
-    QCoreApplication app(argc, argv);
-    TestWineLanguage test;
-    return QTest::qExec(&test, argc, argv);
+    return runWineTest<QCoreApplication, TestWineLanguage>(argc, argv, {"wine", "tesseract"});
 }
 
 #include "tst_wine_language.moc"

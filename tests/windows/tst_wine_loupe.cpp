@@ -1,4 +1,5 @@
 #include "WineProgram.h"
+#include "WineTestMain.h"
 #include "ruler/BarFixture.h"
 #include "support/TestSupport.h"
 #include "window/LoupeTestHelpers.h"
@@ -13,7 +14,6 @@ using namespace LoupeTest;
 
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 // How long one move of the pointer is given to reach the loupe.
 constexpr int kTryMs = 1000;
@@ -212,19 +212,7 @@ void TestWineLoupe::copiesGapEnd()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("TAVIMET_WINDOWS_EXE")) {
-        std::puts("SKIPPED: no Windows build (bash scripts/windows.sh builds one)");
-        return kSkipped;
-    }
-    for (const char *pszTool : {"wine", "xclip"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
-            std::printf("SKIPPED: %s is not installed\n", pszTool);
-            return kSkipped;
-        }
-    }
-    QApplication app(argc, argv);
-    TestWineLoupe test;
-    return QTest::qExec(&test, argc, argv);
+    return runWineTest<QApplication, TestWineLoupe>(argc, argv, {"wine", "xclip"});
 }
 
 #include "tst_wine_loupe.moc"

@@ -1,4 +1,5 @@
 #include "WineProgram.h"
+#include "WineTestMain.h"
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 // How long one try of the pointer is given to reach the layer.
 constexpr int kTryMs = 1000;
@@ -153,19 +153,7 @@ void TestWineMeasure::spacingAndLine()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("TAVIMET_WINDOWS_EXE")) {
-        std::puts("SKIPPED: no Windows build (bash scripts/windows.sh builds one)");
-        return kSkipped;
-    }
-    for (const char *pszTool : {"wine", "xclip"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
-            std::printf("SKIPPED: %s is not installed\n", pszTool);
-            return kSkipped;
-        }
-    }
-    QApplication app(argc, argv);
-    TestWineMeasure test;
-    return QTest::qExec(&test, argc, argv);
+    return runWineTest<QApplication, TestWineMeasure>(argc, argv, {"wine", "xclip"});
 }
 
 #include "tst_wine_measure.moc"

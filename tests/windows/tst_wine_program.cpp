@@ -1,5 +1,6 @@
 #include "ScreenText.h"
 #include "WineProgram.h"
+#include "WineTestMain.h"
 
 #include "dialogs/SystemInfoLinux.h"
 #include "ruler/RulerTestHelpers.h"
@@ -23,7 +24,6 @@ using namespace RulerTest;
 
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kSlowMs = 20000;
 constexpr int kPollMs = 200;
 constexpr int kCentimeter = 1;
@@ -843,20 +843,7 @@ void TestWineProgram::closeWithKey()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("TAVIMET_WINDOWS_EXE")) {
-        std::puts("SKIPPED: no Windows build (bash scripts/windows.sh builds one; scripts/test.sh "
-                  "does where the static Windows toolkit is at hand)");
-        return kSkipped;
-    }
-    for (const char *pszTool : {"wine", "tesseract"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(pszTool)).isEmpty()) {
-            std::printf("SKIPPED: %s is not installed\n", pszTool);
-            return kSkipped;
-        }
-    }
-    QCoreApplication app(argc, argv);
-    TestWineProgram test;
-    return QTest::qExec(&test, argc, argv);
+    return runWineTest<QCoreApplication, TestWineProgram>(argc, argv, {"wine", "tesseract"});
 }
 
 #include "tst_wine_program.moc"
