@@ -91,7 +91,27 @@ bool WineProgram::start(const QStringList &listArguments, const QString &strWind
     if (!m_process.waitForStarted())
         return false;
     m_strWindowId = waitForWindowNamed(strWindowName);
+    if (m_strWindowId.isEmpty())
+        reportMissingWindow(strWindowName);
     return !m_strWindowId.isEmpty();
+}
+
+// Why start() found no window: the program ended, or its windows carry
+// other names.
+void WineProgram::reportMissingWindow(const QString &strName) const
+{
+    if (m_process.state() == QProcess::NotRunning) {
+        qWarning("no window \"%s\": the program ended with status %d", qPrintable(strName),
+                 m_process.exitCode());
+        return;
+    }
+    QStringList listNames;
+    for (const QString &strId : visibleWindows())
+        listNames << X11Session::run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("getwindowname"), strId})
+                         .trimmed();
+    qWarning("no window \"%s\" among the program's visible windows: \"%s\"", qPrintable(strName),
+             qPrintable(listNames.join(QStringLiteral("\", \""))));
 }
 
 // The loupe's window may map before the ruler's: the ruler is the one that

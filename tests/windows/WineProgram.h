@@ -73,6 +73,7 @@ public:
 private:
     QProcessEnvironment environment() const;
     QString waitForWindowNamed(const QString &strName) const;
+    void reportMissingWindow(const QString &strName) const;
 
     QTemporaryDir m_dirPrefix{};
     QTemporaryDir m_dirProgram{};

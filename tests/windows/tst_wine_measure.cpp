@@ -117,7 +117,15 @@ void TestWineMeasure::spacingAndLine()
     pFixture->show();
     QVERIFY(QTest::qWaitForWindowExposed(pFixture.get()));
     X11Session::mouseMove(QPoint(1900, 1060));
-    QVERIFY(m_pProgram->start({QStringLiteral("--measure")}, QStringLiteral("Measure on screen")));
+    // Once in about fifteen runs the first program started in a fresh prefix
+    // showed no layer within the start's 30 s (the cause is not known yet;
+    // start() says what it saw): such a run is tried once more.
+    const QStringList listArguments{QStringLiteral("--measure")};
+    const QString strTitle = QStringLiteral("Measure on screen");
+    if (!m_pProgram->start(listArguments, strTitle)) {
+        m_pProgram->kill();
+        QVERIFY(m_pProgram->start(listArguments, strTitle));
+    }
     const QString strLayer = m_pProgram->windowId();
     QTRY_COMPARE_WITH_TIMEOUT(WineProgram::windowGeometry(strLayer),
                               QGuiApplication::primaryScreen()->geometry(), kSlowMs);
