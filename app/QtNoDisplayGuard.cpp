@@ -1,6 +1,6 @@
 #include "app/QtNoDisplayGuard.h"
 
-#include "app/ConsoleText.h"
+#include "platform/ConsoleText.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "measure/MeasureTool.h"
+#include "base/MeasureTool.h"
 
 #include <QCoreApplication>
 

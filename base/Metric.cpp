@@ -1,4 +1,4 @@
-#include "ruler/Metric.h"
+#include "base/Metric.h"
 
 const QStringList g_listMetric = {QStringLiteral("100 px"), QStringLiteral("Cm"),
                                   QStringLiteral("Inch")};

@@ -1,7 +1,7 @@
-#include "ruler/QtCalibration.h"
+#include "base/QtCalibration.h"
 
-#include "ruler/Metric.h"
-#include "ruler/QtEchoedText.h"
+#include "base/Metric.h"
+#include "base/QtEchoedText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

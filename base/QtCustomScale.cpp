@@ -1,4 +1,4 @@
-#include "ruler/QtCustomScale.h"
+#include "base/QtCustomScale.h"
 
 #include <QLocale>
 #include <QSettings>

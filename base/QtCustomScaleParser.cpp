@@ -1,6 +1,6 @@
-#include "ruler/QtCustomScaleParser.h"
+#include "base/QtCustomScaleParser.h"
 
-#include "ruler/QtEchoedText.h"
+#include "base/QtEchoedText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "ruler/QtEchoedText.h"
+#include "base/QtEchoedText.h"
 
 namespace {
 

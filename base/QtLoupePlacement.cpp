@@ -1,4 +1,4 @@
-#include "ruler/QtLoupePlacement.h"
+#include "base/QtLoupePlacement.h"
 
 #include <QVector>
 

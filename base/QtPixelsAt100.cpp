@@ -1,4 +1,4 @@
-#include "ruler/QtPixelsAt100.h"
+#include "base/QtPixelsAt100.h"
 
 #include <cmath>
 

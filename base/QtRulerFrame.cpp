@@ -1,4 +1,4 @@
-#include "ruler/QtRulerFrame.h"
+#include "base/QtRulerFrame.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "ruler/QtRulerPlace.h"
+#include "base/QtRulerPlace.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ruler/QtRulerScale.h"
+#include "base/QtRulerScale.h"
 
-#include "ruler/Metric.h"
+#include "base/Metric.h"
 
 namespace {
 

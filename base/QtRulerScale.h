@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/Metric.h"
+#include "base/Metric.h"
 
 #include <QString>
 #include <QVector>

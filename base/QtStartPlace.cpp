@@ -1,4 +1,4 @@
-#include "ruler/QtStartPlace.h"
+#include "base/QtStartPlace.h"
 
 #include <QtGlobal>
 

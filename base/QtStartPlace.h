@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/QtRulerPlace.h"
+#include "base/QtRulerPlace.h"
 
 #include <QMap>
 #include <QRect>

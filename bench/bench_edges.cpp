@@ -5,7 +5,7 @@
 // On a screen at least 3840 pixels wide (an X server: see scripts/bench.sh
 // for one), also the strip read from the screen through the toolkit's grab,
 // alone and with the scan.
-#include "ruler/QtEdgeFinder.h"
+#include "base/QtEdgeFinder.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // Medians of several saves, with each case's ratio to the baseline.
 //
 //   bench_settingsfile [runs]
-#include "app/QtSettingsFile.h"
+#include "settings/QtSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 # version block.
 configure_file(${PROJECT_SOURCE_DIR}/resources/TavimetVersion.h.in
     ${PROJECT_BINARY_DIR}/generated/TavimetVersion.h @ONLY)
-target_include_directories(tavimet_core PUBLIC ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(tavimet_base PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
 # The About dialog states the build date (the compiler's __DATE__, which GCC
 # takes from SOURCE_DATE_EPOCH when that is set). A change of the epoch

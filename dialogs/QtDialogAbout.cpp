@@ -5,7 +5,7 @@
 #include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "dialogs/QtLabelHttp.h"
-#include "dialogs/QtSystemInfo.h"
+#include "platform/QtSystemInfo.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/MeasureTool.h"
+#include "base/MeasureTool.h"
 #include "measure/QtMeasureUnit.h"
 
 #include <QDateTime>

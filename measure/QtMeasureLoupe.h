@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/QtLoupePlacement.h"
 #include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtLoupePlacement.h"
 
 #include <QImage>
 #include <QRect>

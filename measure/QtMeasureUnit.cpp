@@ -1,7 +1,7 @@
 #include "measure/QtMeasureUnit.h"
 
+#include "base/QtRulerScale.h"
 #include "measure/QtMeasureText.h"
-#include "ruler/QtRulerScale.h"
 
 #include <cmath>
 

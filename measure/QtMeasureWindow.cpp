@@ -3,8 +3,8 @@
 #include "measure/QtMeasureBoard.h"
 #include "measure/QtMeasureLoupe.h"
 #include "measure/QtMeasureToolBar.h"
+#include "platform/QtScreenMetrics.h"
 #include "ruler/QtEdgeSnap.h"
-#include "ruler/QtScreenMetrics.h"
 
 #include <QCursor>
 #include <QKeyEvent>

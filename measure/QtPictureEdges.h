@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/QtEdgeFinder.h"
+#include "base/QtEdgeFinder.h"
 
 #include <QImage>
 #include <QPoint>

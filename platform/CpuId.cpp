@@ -1,4 +1,4 @@
-#include "dialogs/CpuId.h"
+#include "platform/CpuId.h"
 
 #if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 #include <intrin.h>

@@ -1,4 +1,4 @@
-#include "ruler/MonitorWin32.h"
+#include "platform/MonitorWin32.h"
 
 #ifdef _WIN32
 

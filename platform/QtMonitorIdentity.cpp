@@ -1,11 +1,11 @@
-#include "ruler/QtMonitorIdentity.h"
+#include "platform/QtMonitorIdentity.h"
 
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
-#include "ruler/MonitorWin32.h"
+#include "platform/MonitorWin32.h"
 #endif
 
 namespace {

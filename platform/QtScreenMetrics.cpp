@@ -1,6 +1,6 @@
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtScreenMetrics.h"
 
-#include "ruler/QtMonitorIdentity.h"
+#include "platform/QtMonitorIdentity.h"
 
 #include <QScreen>
 #include <QStringList>

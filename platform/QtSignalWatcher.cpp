@@ -1,4 +1,4 @@
-#include "app/QtSignalWatcher.h"
+#include "platform/QtSignalWatcher.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,13 +1,13 @@
-#include "dialogs/QtSystemInfo.h"
+#include "platform/QtSystemInfo.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
 
 #if defined(Q_OS_WIN)
-#include "dialogs/SystemInfoWin32.h"
+#include "platform/SystemInfoWin32.h"
 #elif defined(Q_OS_LINUX)
-#include "dialogs/SystemInfoLinux.h"
+#include "platform/SystemInfoLinux.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
-#include "dialogs/SystemInfoLinux.h"
+#include "platform/SystemInfoLinux.h"
 
-#include "dialogs/CpuId.h"
+#include "platform/CpuId.h"
 
 #include <QDir>
 #include <QFile>

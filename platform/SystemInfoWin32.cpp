@@ -1,6 +1,6 @@
-#include "dialogs/SystemInfoWin32.h"
+#include "platform/SystemInfoWin32.h"
 
-#include "dialogs/CpuId.h"
+#include "platform/CpuId.h"
 
 #ifdef _WIN32
 

@@ -1,6 +1,6 @@
 #include "ruler/QtIndicatorDrawing.h"
 
-#include "ruler/QtRulerFrame.h"
+#include "base/QtRulerFrame.h"
 #include "ruler/QtRulerReading.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ruler/QtRulerUnit.h"
 
-#include "ruler/QtPixelsAt100.h"
-#include "ruler/QtRulerScale.h"
+#include "base/QtPixelsAt100.h"
+#include "base/QtRulerScale.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ruler/Metric.h"
-#include "ruler/QtCustomScale.h"
+#include "base/Metric.h"
+#include "base/QtCustomScale.h"
 #include "ruler/QtRulerReading.h"
 
 #include <QString>

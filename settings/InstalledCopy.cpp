@@ -1,4 +1,4 @@
-#include "app/InstalledCopy.h"
+#include "settings/InstalledCopy.h"
 
 #include <QFileInfo>
 #include <QString>

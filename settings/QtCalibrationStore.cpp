@@ -1,6 +1,6 @@
-#include "app/QtCalibrationStore.h"
+#include "settings/QtCalibrationStore.h"
 
-#include "ruler/QtCalibration.h"
+#include "base/QtCalibration.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "app/QtCustomScaleStore.h"
+#include "settings/QtCustomScaleStore.h"
 
 #include <QSettings>
 

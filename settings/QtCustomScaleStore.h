@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/QtCustomScale.h"
+#include "base/QtCustomScale.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/QtFileIo.h"
+#include "settings/QtFileIo.h"
 
 #include <QDir>
 #include <QFile>

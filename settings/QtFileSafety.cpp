@@ -1,4 +1,4 @@
-#include "app/QtFileSafety.h"
+#include "settings/QtFileSafety.h"
 
 #include <QFile>
 #include <QString>

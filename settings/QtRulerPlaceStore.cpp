@@ -1,4 +1,4 @@
-#include "app/QtRulerPlaceStore.h"
+#include "settings/QtRulerPlaceStore.h"
 
 #include <QSettings>
 #include <QStringList>

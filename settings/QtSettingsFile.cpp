@@ -1,12 +1,12 @@
-#include "app/QtSettingsFile.h"
+#include "settings/QtSettingsFile.h"
 
-#include "app/InstalledCopy.h"
-#include "app/QtFileIo.h"
-#include "app/QtFileSafety.h"
-#include "app/QtSettingsLock.h"
-#include "app/QtSettingsSnapshot.h"
-#include "app/QtSettingsWorkCopy.h"
-#include "app/QtSwallowedLine.h"
+#include "settings/InstalledCopy.h"
+#include "settings/QtFileIo.h"
+#include "settings/QtFileSafety.h"
+#include "settings/QtSettingsLock.h"
+#include "settings/QtSettingsSnapshot.h"
+#include "settings/QtSettingsWorkCopy.h"
+#include "settings/QtSwallowedLine.h"
 
 #include <QDir>
 #include <QFile>

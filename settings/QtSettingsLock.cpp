@@ -1,6 +1,6 @@
-#include "app/QtSettingsLock.h"
+#include "settings/QtSettingsLock.h"
 
-#include "app/QtFileIo.h"
+#include "settings/QtFileIo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/QtSettingsSnapshot.h"
+#include "settings/QtSettingsSnapshot.h"
 
 #include <QSettings>
 #include <QStringList>

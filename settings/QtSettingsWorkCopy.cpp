@@ -1,6 +1,6 @@
-#include "app/QtSettingsWorkCopy.h"
+#include "settings/QtSettingsWorkCopy.h"
 
-#include "app/QtFileIo.h"
+#include "settings/QtFileIo.h"
 
 #include <QCoreApplication>
 #include <QDir>

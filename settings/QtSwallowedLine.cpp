@@ -1,4 +1,4 @@
-#include "app/QtSwallowedLine.h"
+#include "settings/QtSwallowedLine.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "app/InstalledCopy.h"
-#include "app/QtSettingsFile.h"
+#include "settings/InstalledCopy.h"
+#include "settings/QtSettingsFile.h"
 
 #include <QDir>
 #include <QSettings>

@@ -2,7 +2,7 @@
 #include "support/TestMount.h"
 #include "support/TestSupport.h"
 
-#include "app/QtSettingsFile.h"
+#include "settings/QtSettingsFile.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include "dialogs/QtDialogReadme.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "dialogs/QtLabelHttp.h"
-#include "dialogs/QtSystemInfo.h"
+#include "platform/QtSystemInfo.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "dialogs/QtSystemInfo.h"
-#include "dialogs/SystemInfoLinux.h"
+#include "platform/QtSystemInfo.h"
+#include "platform/SystemInfoLinux.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 #include "support/X11Session.h"
 #include "support/XSettingsDaemon.h"
 
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtScreenMetrics.h"
 
 #include <QScreen>
 #include <QSettings>

@@ -1,8 +1,8 @@
+#include "base/QtCustomScale.h"
 #include "measure/QtMeasureGeometry.h"
 #include "measure/QtMeasureText.h"
 #include "measure/QtMeasureUnit.h"
 #include "measure/QtMeasurement.h"
-#include "ruler/QtCustomScale.h"
 
 #include <QtTest>
 

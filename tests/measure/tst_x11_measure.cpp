@@ -1,10 +1,10 @@
+#include "base/QtCustomScale.h"
 #include "measure/QtMeasureBoard.h"
 #include "measure/QtMeasureDrawing.h"
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
 #include "measure/QtScreenGrab.h"
-#include "ruler/QtCustomScale.h"
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtScreenMetrics.h"
 #include "support/X11Session.h"
 
 #include <QClipboard>

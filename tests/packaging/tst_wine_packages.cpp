@@ -1,7 +1,7 @@
 #include "windows/ScreenText.h"
 #include "windows/WineProgram.h"
 
-#include "ruler/QtRulerScale.h"
+#include "base/QtRulerScale.h"
 #include "ruler/RulerTestHelpers.h"
 #include "support/X11Session.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/QtApplication.h"
+#include "base/QtRulerScale.h"
 #include "ruler/QtRuler.h"
-#include "ruler/QtRulerScale.h"
 #include "support/QtRulerTestAccess.h"
 #include "support/RecordingPaintDevice.h"
 

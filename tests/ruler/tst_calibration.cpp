@@ -1,8 +1,8 @@
-#include "ruler/Metric.h"
-#include "ruler/QtCalibration.h"
-#include "ruler/QtMonitorIdentity.h"
-#include "ruler/QtRulerScale.h"
-#include "ruler/QtScreenMetrics.h"
+#include "base/Metric.h"
+#include "base/QtCalibration.h"
+#include "base/QtRulerScale.h"
+#include "platform/QtMonitorIdentity.h"
+#include "platform/QtScreenMetrics.h"
 
 #include <QtTest>
 

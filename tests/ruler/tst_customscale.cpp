@@ -1,7 +1,7 @@
 #include "CustomScaleTestHelpers.h"
-#include "ruler/QtCustomScale.h"
-#include "ruler/QtCustomScaleParser.h"
-#include "ruler/QtPixelsAt100.h"
+#include "base/QtCustomScale.h"
+#include "base/QtCustomScaleParser.h"
+#include "base/QtPixelsAt100.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "CustomScaleTestHelpers.h"
-#include "ruler/QtCustomScaleParser.h"
+#include "base/QtCustomScaleParser.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "ruler/QtEdgeFinder.h"
+#include "base/QtEdgeFinder.h"
 
 #include <QtTest>
 

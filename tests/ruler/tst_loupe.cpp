@@ -1,5 +1,5 @@
+#include "base/QtLoupePlacement.h"
 #include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtLoupePlacement.h"
 
 #include <QPainter>
 #include <QtTest>

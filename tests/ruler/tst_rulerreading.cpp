@@ -1,4 +1,4 @@
-#include "ruler/QtRulerPlacement.h"
+#include "base/QtRulerPlacement.h"
 #include "ruler/QtRulerReading.h"
 
 #include <QGuiApplication>

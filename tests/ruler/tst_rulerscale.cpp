@@ -1,5 +1,5 @@
-#include "ruler/Metric.h"
-#include "ruler/QtRulerScale.h"
+#include "base/Metric.h"
+#include "base/QtRulerScale.h"
 
 #include <QtTest>
 

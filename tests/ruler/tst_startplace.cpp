@@ -1,5 +1,5 @@
-#include "ruler/QtRulerPlace.h"
-#include "ruler/QtStartPlace.h"
+#include "base/QtRulerPlace.h"
+#include "base/QtStartPlace.h"
 
 #include <QtTest>
 

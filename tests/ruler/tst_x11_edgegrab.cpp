@@ -1,6 +1,6 @@
 #include "BarFixture.h"
 
-#include "ruler/QtEdgeFinder.h"
+#include "base/QtEdgeFinder.h"
 
 #include <QPainter>
 #include <QScreen>

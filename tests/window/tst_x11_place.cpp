@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
 
-#include "ruler/QtMonitorIdentity.h"
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtMonitorIdentity.h"
+#include "platform/QtScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,8 +3,8 @@
 #include "support/XSettingsDaemon.h"
 
 #include "../ruler/RulerTestHelpers.h"
-#include "ruler/Metric.h"
-#include "ruler/QtScreenMetrics.h"
+#include "base/Metric.h"
+#include "platform/QtScreenMetrics.h"
 
 #include <QScreen>
 

@@ -2,7 +2,7 @@
 #include "WineProgram.h"
 #include "WineTestMain.h"
 
-#include "dialogs/SystemInfoLinux.h"
+#include "platform/SystemInfoLinux.h"
 #include "ruler/RulerTestHelpers.h"
 #include "support/SystemInfoTolerances.h"
 #include "support/TestSupport.h"

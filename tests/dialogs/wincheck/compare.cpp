@@ -3,7 +3,7 @@
 //   wincheck_compare <file with the Windows program's output>
 // Exits with 0 when they agree, 1 when they do not, 2 on a usage error.
 
-#include "dialogs/SystemInfoLinux.h"
+#include "platform/SystemInfoLinux.h"
 #include "support/SystemInfoTolerances.h"
 
 #include <QFile>

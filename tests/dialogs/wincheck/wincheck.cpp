@@ -2,7 +2,7 @@
 // "key=value" line each, so that a run under Wine can be compared with what
 // the Linux side reports on the same machine. Built without Qt.
 
-#include "dialogs/SystemInfoWin32.h"
+#include "platform/SystemInfoWin32.h"
 
 #include <cstdio>
 #include <optional>
