@@ -2,11 +2,13 @@
 
 #include "TavimetVersion.h"
 
-#include "app/QtCalibrationStore.h"
-#include "app/QtCustomScaleStore.h"
-#include "app/QtRulerPlaceStore.h"
-#include "app/QtSettingsFile.h"
-#include "app/QtSignalWatcher.h"
+#include "platform/QtSignalWatcher.h"
+#include "settings/QtCalibrationStore.h"
+#include "settings/QtCustomScaleStore.h"
+#include "settings/QtRulerPlaceStore.h"
+#include "settings/QtSettings.h"
+#include "settings/QtSettingsFile.h"
+#include "settings/QtSettingsTable.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -18,9 +20,7 @@ QtApplication::QtApplication(int &argc, char **argv)
       m_pSettingsFile(std::make_unique<QtSettingsFile>(applicationDirPath(), applicationName()))
 {
     setObjectName(QStringLiteral("QtApplication"));
-    m_pCalibration = new QtCalibrationStore(this);
-    m_pCustomScale = new QtCustomScaleStore(this);
-    m_pPlaceStore = new QtRulerPlaceStore(this);
+    m_pSettings = new QtSettings(this);
     loadSettings();
 
     // Keep the run's changes when the desktop session ends or the process
@@ -50,154 +50,15 @@ QtApplication *QtApplication::instance()
     return qobject_cast<QtApplication *>(QCoreApplication::instance());
 }
 
-void QtApplication::setIndicator(bool bIndicator)
-{
-    if (bIndicator == m_bIndicator)
-        return;
-    m_bIndicator = bIndicator;
-    emit indicatorChanged(m_bIndicator);
-}
-
-// Announces nothing: the window applies the flag when the settings dialog
-// closes.
-void QtApplication::setStayOnTop(bool bStayOnTop)
-{
-    if (bStayOnTop == m_bStayOnTop)
-        return;
-    m_bStayOnTop = bStayOnTop;
-}
-
-void QtApplication::setVerticalUp(bool bVerticalUp)
-{
-    if (bVerticalUp == m_bVerticalUp)
-        return;
-    m_bVerticalUp = bVerticalUp;
-    emit verticalUpChanged(m_bVerticalUp);
-}
-
-void QtApplication::setMetric(Metric eMetric)
-{
-    if (eMetric == m_eMetric)
-        return;
-    m_eMetric = eMetric;
-    emit metricChanged();
-}
-
-void QtApplication::setBackground1(const QColor &cBackground1)
-{
-    setStyle(m_cBackground1, cBackground1);
-}
-
-void QtApplication::setBackground2(const QColor &cBackground2)
-{
-    setStyle(m_cBackground2, cBackground2);
-}
-
-void QtApplication::setTextColor(const QColor &cText)
-{
-    setStyle(m_cText, cText);
-}
-
-void QtApplication::setTextFont(const QFont &fontText)
-{
-    setStyle(m_fontText, fontText);
-}
-
-void QtApplication::setOpacity(qreal rOpacity)
-{
-    if (rOpacity == m_rOpacity)
-        return;
-    m_rOpacity = rOpacity;
-    emit opacityChanged(m_rOpacity);
-}
-
-void QtApplication::setOrientation(Qt::Orientation eOrientation)
-{
-    if (eOrientation == m_eOrientation)
-        return;
-    m_eOrientation = eOrientation;
-    emit orientationChanged(m_eOrientation);
-}
-
-void QtApplication::setShowPixels(bool bShowPixels)
-{
-    m_bShowPixelsInUse = m_bShowPixelsInUse || bShowPixels;
-    setStyle(m_bShowPixels, bShowPixels);
-}
-
-void QtApplication::setSnapToEdges(bool bSnapToEdges)
-{
-    m_bSnapToEdgesInUse = m_bSnapToEdgesInUse || bSnapToEdges;
-    if (bSnapToEdges == m_bSnapToEdges)
-        return;
-    m_bSnapToEdges = bSnapToEdges;
-    emit snapToEdgesChanged(m_bSnapToEdges);
-}
-
-// A hand-edited tolerance out of range reads as the nearest allowed one.
-void QtApplication::setEdgeTolerance(int nEdgeTolerance)
-{
-    nEdgeTolerance =
-        qBound(QtEdgeFinder::kMinimumTolerance, nEdgeTolerance, QtEdgeFinder::kMaximumTolerance);
-    m_bEdgeToleranceInUse =
-        m_bEdgeToleranceInUse || nEdgeTolerance != QtSettingsTable::kDefaultEdgeTolerance;
-    if (nEdgeTolerance == m_nEdgeTolerance)
-        return;
-    m_nEdgeTolerance = nEdgeTolerance;
-    emit edgeToleranceChanged(m_nEdgeTolerance);
-}
-
-void QtApplication::setPixelsAt100(bool bPixelsAt100)
-{
-    m_bPixelsAt100InUse = m_bPixelsAt100InUse || bPixelsAt100;
-    if (bPixelsAt100 == m_bPixelsAt100)
-        return;
-    m_bPixelsAt100 = bPixelsAt100;
-    emit pixelsAt100Changed(m_bPixelsAt100);
-}
-
-void QtApplication::setLoupe(bool bLoupe)
-{
-    m_bLoupeInUse = m_bLoupeInUse || bLoupe;
-    if (bLoupe == m_bLoupe)
-        return;
-    m_bLoupe = bLoupe;
-    emit loupeChanged(m_bLoupe);
-}
-
-// Any change marks the key for saving: a tool stored before stays stored,
-// even when the user comes back to the default one.
-void QtApplication::setMeasureTool(MeasureTool eMeasureTool)
-{
-    if (eMeasureTool == m_eMeasureTool)
-        return;
-    m_bMeasureToolInUse = true;
-    m_eMeasureTool = eMeasureTool;
-}
-
-template <typename T> void QtApplication::setStyle(T &member, const T &value)
-{
-    if (value == member)
-        return;
-    member = value;
-    emit changed();
-}
-
-void QtApplication::resetToDefaults()
-{
-    QtSettingsTable::reset(*this);
-    setOrientation(Qt::Horizontal);
-}
-
 void QtApplication::loadSettings()
 {
     QString strReason;
     const QtSettingsFile::Problem eProblem = m_pSettingsFile->read(
         [this](QSettings &settings) {
-            QtSettingsTable::load(*this, settings);
-            m_pCalibration->load(settings);
-            m_pCustomScale->load(settings);
-            m_pPlaceStore->load(settings);
+            QtSettingsTable::load(*m_pSettings, settings);
+            m_pSettings->calibration()->load(settings);
+            m_pSettings->customScale()->load(settings);
+            m_pSettings->placeStore()->load(settings);
         },
         &strReason);
     const QString strFile = QDir::toNativeSeparators(m_pSettingsFile->sourcePath());
@@ -217,7 +78,7 @@ void QtApplication::loadSettings()
                  qPrintable(applicationName()), qPrintable(strFile), qPrintable(strReason));
         break;
     }
-    m_mapLoaded = QtSettingsTable::texts(*this);
+    m_mapLoaded = QtSettingsTable::texts(*m_pSettings);
 }
 
 void QtApplication::reportLoadProblem(QWidget *pParent) const
@@ -228,17 +89,17 @@ void QtApplication::reportLoadProblem(QWidget *pParent) const
 
 void QtApplication::saveSettings()
 {
-    const QVariantMap mapCurrent = QtSettingsTable::texts(*this);
+    const QVariantMap mapCurrent = QtSettingsTable::texts(*m_pSettings);
     QString strError;
     const bool bSaved = m_pSettingsFile->write(
         [&](QSettings &settings) {
             QtSettingsTable::merge(settings, m_mapLoaded, mapCurrent);
             // Only the screens calibrated or reset in this run.
-            m_pCalibration->save(settings);
+            m_pSettings->calibration()->save(settings);
             // Only when the scale or its choice changed in this run.
-            m_pCustomScale->save(settings);
+            m_pSettings->customScale()->save(settings);
             // Only when the window ends elsewhere than it started.
-            m_pPlaceStore->save(settings);
+            m_pSettings->placeStore()->save(settings);
         },
         strError);
     if (!bSaved) {

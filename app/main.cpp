@@ -1,9 +1,9 @@
 #include "TavimetVersion.h"
-#include "app/ConsoleText.h"
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
 #include "app/QtNoDisplayGuard.h"
 #include "app/QtTranslators.h"
+#include "platform/ConsoleText.h"
 #include "window/MainWindow.h"
 
 #include <QFileInfo>
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     translators.install(QtTranslators::kSystem);
     Q_INIT_RESOURCE(Tavimet);
 
-    MainWindow *pWindow = MainWindow::instance();
+    auto *pWindow = new MainWindow(app.settings());
     // --measure: the layer alone, and the run ends with it.
     if (bMeasure) {
         QObject::connect(pWindow, &MainWindow::measureClosed, &app, &QCoreApplication::quit);

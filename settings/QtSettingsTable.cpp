@@ -1,6 +1,6 @@
-#include "app/QtSettingsTable.h"
+#include "settings/QtSettingsTable.h"
 
-#include "app/QtApplication.h"
+#include "settings/QtSettings.h"
 
 #include <QFont>
 #include <QSettings>
@@ -26,79 +26,56 @@ QVariant toFont(const QVariant &text)
     return font.fromString(text.toString()) ? QVariant(font) : QVariant();
 }
 
+QVariant toTolerance(const QVariant &value)
+{
+    return qBound(QtEdgeFinder::kMinimumTolerance, value.toInt(), QtEdgeFinder::kMaximumTolerance);
+}
+
+QVariant toMeasureTool(const QVariant &value)
+{
+    return MeasureTools::number(MeasureTools::fromNumber(value.toInt()));
+}
+
 QVector<QtSettingsTable::Key> makeKeys()
 {
     using Kind = QtSettingsTable::Kind;
-    using App = QtApplication;
+    using InUse = QtSettingsTable::InUse;
+    using Table = QtSettingsTable;
     return {
-        {QStringLiteral("m_bIndicator"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultIndicator); },
-         [](const App &app) { return QVariant(app.indicator()); },
-         [](App &app, const QVariant &v) { app.setIndicator(v.toBool()); }},
-        {QStringLiteral("m_bStayOnTop"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultStayOnTop); },
-         [](const App &app) { return QVariant(app.stayOnTop()); },
-         [](App &app, const QVariant &v) { app.setStayOnTop(v.toBool()); }},
-        {QStringLiteral("m_bVerticalUp"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultVerticalUp); },
-         [](const App &app) { return QVariant(app.verticalUp()); },
-         [](App &app, const QVariant &v) { app.setVerticalUp(v.toBool()); }},
-        {QStringLiteral("m_cBackground1"), Kind::Colour,
-         [] { return QVariant(QtSettingsTable::defaultBackground1()); },
-         [](const App &app) { return QVariant(app.background1()); },
-         [](App &app, const QVariant &v) { app.setBackground1(v.value<QColor>()); }},
-        {QStringLiteral("m_cBackground2"), Kind::Colour,
-         [] { return QVariant(QtSettingsTable::defaultBackground2()); },
-         [](const App &app) { return QVariant(app.background2()); },
-         [](App &app, const QVariant &v) { app.setBackground2(v.value<QColor>()); }},
-        {QStringLiteral("m_cText"), Kind::Colour,
-         [] { return QVariant(QtSettingsTable::defaultText()); },
-         [](const App &app) { return QVariant(app.textColor()); },
-         [](App &app, const QVariant &v) { app.setTextColor(v.value<QColor>()); }},
-        {QStringLiteral("m_eMetric"), Kind::Int,
-         [] { return QVariant(int(QtSettingsTable::kDefaultMetric)); },
-         [](const App &app) { return QVariant(int(app.metric())); },
-         [](App &app, const QVariant &v) { app.setMetric(Metric(v.toInt())); }},
-        {QStringLiteral("m_fontText"), Kind::Font, [] { return QVariant(QFont()); },
-         [](const App &app) { return QVariant(app.textFont()); },
-         [](App &app, const QVariant &v) { app.setTextFont(v.value<QFont>()); }},
-        {QStringLiteral("m_rOpacity"), Kind::Opacity,
-         [] { return QVariant(QtSettingsTable::kDefaultOpacity); },
-         [](const App &app) { return QVariant(app.opacity()); },
-         [](App &app, const QVariant &v) { app.setOpacity(v.toDouble()); }},
-        {QStringLiteral("m_bShowPixels"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultShowPixels); },
-         [](const App &app) { return QVariant(app.showPixels()); },
-         [](App &app, const QVariant &v) { app.setShowPixels(v.toBool()); },
-         [](const App &app) { return app.showPixelsInUse(); }},
-        {QStringLiteral("m_bSnapToEdges"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultSnapToEdges); },
-         [](const App &app) { return QVariant(app.snapToEdges()); },
-         [](App &app, const QVariant &v) { app.setSnapToEdges(v.toBool()); },
-         [](const App &app) { return app.snapToEdgesInUse(); }},
-        {QStringLiteral("m_nEdgeTolerance"), Kind::Int,
-         [] { return QVariant(QtSettingsTable::kDefaultEdgeTolerance); },
-         [](const App &app) { return QVariant(app.edgeTolerance()); },
-         [](App &app, const QVariant &v) { app.setEdgeTolerance(v.toInt()); },
-         [](const App &app) { return app.edgeToleranceInUse(); }},
-        {QStringLiteral("m_bPixelsAt100"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultPixelsAt100); },
-         [](const App &app) { return QVariant(app.pixelsAt100()); },
-         [](App &app, const QVariant &v) { app.setPixelsAt100(v.toBool()); },
-         [](const App &app) { return app.pixelsAt100InUse(); }},
-        {QStringLiteral("m_bLoupe"), Kind::Bool,
-         [] { return QVariant(QtSettingsTable::kDefaultLoupe); },
-         [](const App &app) { return QVariant(app.loupe()); },
-         [](App &app, const QVariant &v) { app.setLoupe(v.toBool()); },
-         [](const App &app) { return app.loupeInUse(); }},
-        // In a section of its own: the measuring layer's.
-        {QStringLiteral("Measure/m_eTool"), Kind::Int,
-         [] { return QVariant(MeasureTools::number(QtSettingsTable::kDefaultMeasureTool)); },
-         [](const App &app) { return QVariant(MeasureTools::number(app.measureTool())); },
-         [](App &app, const QVariant &v) {
-             app.setMeasureTool(MeasureTools::fromNumber(v.toInt()));
-         },
-         [](const App &app) { return app.measureToolInUse(); }},
+        {QStringLiteral("m_bIndicator"), Setting::Indicator, Kind::Bool,
+         [] { return QVariant(Table::kDefaultIndicator); }},
+        {QStringLiteral("m_bStayOnTop"), Setting::StayOnTop, Kind::Bool,
+         [] { return QVariant(Table::kDefaultStayOnTop); }},
+        {QStringLiteral("m_bVerticalUp"), Setting::VerticalUp, Kind::Bool,
+         [] { return QVariant(Table::kDefaultVerticalUp); }},
+        {QStringLiteral("m_cBackground1"), Setting::Background1, Kind::Colour,
+         [] { return QVariant(Table::defaultBackground1()); }},
+        {QStringLiteral("m_cBackground2"), Setting::Background2, Kind::Colour,
+         [] { return QVariant(Table::defaultBackground2()); }},
+        {QStringLiteral("m_cText"), Setting::TextColor, Kind::Colour,
+         [] { return QVariant(Table::defaultText()); }},
+        {QStringLiteral("m_eMetric"), Setting::Metric, Kind::Int,
+         [] { return QVariant(int(Table::kDefaultMetric)); }},
+        {QStringLiteral("m_fontText"), Setting::TextFont, Kind::Font,
+         [] { return QVariant(QFont()); }},
+        {QStringLiteral("m_rOpacity"), Setting::Opacity, Kind::Opacity,
+         [] { return QVariant(Table::kDefaultOpacity); }},
+        {QStringLiteral("m_bShowPixels"), Setting::ShowPixels, Kind::Bool,
+         [] { return QVariant(Table::kDefaultShowPixels); }, InUse::OnceOn},
+        {QStringLiteral("m_bSnapToEdges"), Setting::SnapToEdges, Kind::Bool,
+         [] { return QVariant(Table::kDefaultSnapToEdges); }, InUse::OnceOn},
+        // A hand-edited tolerance out of range reads as the nearest allowed one.
+        {QStringLiteral("m_nEdgeTolerance"), Setting::EdgeTolerance, Kind::Int,
+         [] { return QVariant(Table::kDefaultEdgeTolerance); }, InUse::OffDefault, toTolerance},
+        {QStringLiteral("m_bPixelsAt100"), Setting::PixelsAt100, Kind::Bool,
+         [] { return QVariant(Table::kDefaultPixelsAt100); }, InUse::OnceOn},
+        {QStringLiteral("m_bLoupe"), Setting::Loupe, Kind::Bool,
+         [] { return QVariant(Table::kDefaultLoupe); }, InUse::OnceOn},
+        // In a section of its own: the measuring layer's. A tool stored
+        // before stays stored, even when the user comes back to the default.
+        {QStringLiteral("Measure/m_eTool"), Setting::MeasureTool, Kind::Int,
+         [] { return QVariant(MeasureTools::number(Table::kDefaultMeasureTool)); },
+         InUse::OnceChanged, toMeasureTool},
     };
 }
 
@@ -132,6 +109,34 @@ const QtSettingsTable::Key *QtSettingsTable::find(const QString &strName)
             return &key;
     }
     return nullptr;
+}
+
+const QtSettingsTable::Key &QtSettingsTable::key(Setting eSetting)
+{
+    return keys().at(int(eSetting));
+}
+
+QVariant QtSettingsTable::toKind(const Key &key, const QVariant &value)
+{
+    QVariant kind;
+    switch (key.eKind) {
+    case Kind::Bool:
+        kind = value.toBool();
+        break;
+    case Kind::Int:
+        kind = value.toInt();
+        break;
+    case Kind::Opacity:
+        kind = value.toDouble();
+        break;
+    case Kind::Colour:
+        kind = value.value<QColor>();
+        break;
+    case Kind::Font:
+        kind = value.value<QFont>();
+        break;
+    }
+    return key.fnNormalise ? key.fnNormalise(kind) : kind;
 }
 
 QVariant QtSettingsTable::fromText(const Key &key, const QVariant &text)
@@ -172,30 +177,30 @@ QVariant QtSettingsTable::toText(const Key &key, const QVariant &value)
     return value;
 }
 
-void QtSettingsTable::load(QtApplication &app, const QSettings &settings)
+void QtSettingsTable::load(QtSettings &settings, const QSettings &file)
 {
     // A missing key reads as its default's text, so that it converts the
     // same way as one that the file holds.
     for (const Key &key : keys()) {
-        const QVariant text = settings.value(key.strName, toText(key, key.fnDefault()));
-        key.fnSet(app, fromText(key, text));
+        const QVariant text = file.value(key.strName, toText(key, key.fnDefault()));
+        settings.setVariant(key.eSetting, fromText(key, text));
     }
 }
 
-// Through the default's text, as load() reads a missing key: the model then
-// holds what a first start holds (a colour as its #rrggbb name, say).
-void QtSettingsTable::reset(QtApplication &app)
+// Through the default's text, as load() reads a missing key: the settings
+// then hold what a first start holds (a colour as its #rrggbb name, say).
+void QtSettingsTable::reset(QtSettings &settings)
 {
     for (const Key &key : keys())
-        key.fnSet(app, fromText(key, toText(key, key.fnDefault())));
+        settings.setVariant(key.eSetting, fromText(key, toText(key, key.fnDefault())));
 }
 
-QVariantMap QtSettingsTable::texts(const QtApplication &app)
+QVariantMap QtSettingsTable::texts(const QtSettings &settings)
 {
     QVariantMap mapTexts;
     for (const Key &key : keys()) {
-        if (!key.fnInUse || key.fnInUse(app))
-            mapTexts.insert(key.strName, toText(key, key.fnGet(app)));
+        if (settings.inUse(key.eSetting))
+            mapTexts.insert(key.strName, toText(key, settings.variant(key.eSetting)));
     }
     return mapTexts;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "measure/MeasureTool.h"
-#include "ruler/Metric.h"
-#include "ruler/QtEdgeFinder.h"
+#include "base/MeasureTool.h"
+#include "base/Metric.h"
+#include "base/QtEdgeFinder.h"
+#include "settings/QtSettingKey.h"
 
 #include <QColor>
 #include <QString>
@@ -11,17 +12,17 @@
 #include <QVector>
 
 class QSettings;
-class QtApplication;
+class QtSettings;
 
 // Every key of the settings file in one table: its name, its default, how
-// the text in the file converts to the model's value and back, and how the
-// model's value is read and set. Loading, saving and the merge with what
+// the text in the file converts to the settings object's value and back,
+// and when the key is written. Loading, saving and the merge with what
 // another running copy saved all go through this table.
 //
-// A new key is one more row in keys() (and a getter and setter in the
-// model); it is then loaded, saved and merged like the others. A key of a
-// feature that only some users use names a predicate (fnInUse), so that the
-// file gains the key only once the feature has been used.
+// A new key is one more row in keys() and one more Setting with its typed
+// key; it is then held, loaded, saved and merged like the others. A key of a
+// feature that only some users use says when it comes into use, so that the
+// file gains the key only then.
 class QtSettingsTable
 {
 public:
@@ -35,18 +36,27 @@ public:
         Font     // the font's description; one that cannot be parsed reads as the default
     };
 
+    // When a key is written. Until then it is left alone: kept in the file
+    // as it is, or not written.
+    enum class InUse
+    {
+        Always,     // at every save
+        OnceOn,     // once it has been switched on (or the file has it on)
+        OffDefault, // once it has held another value than its default
+        OnceChanged // once it has been changed (by the file or the user)
+    };
+
     struct Key
     {
         // Name in the file; "Group/name" for a key outside the General section.
         QString strName;
+        Setting eSetting = Setting::Indicator;
         Kind eKind = Kind::Bool;
         QVariant (*fnDefault)() = nullptr;
-        QVariant (*fnGet)(const QtApplication &) = nullptr;
-        void (*fnSet)(QtApplication &, const QVariant &) = nullptr;
-        // Null for a key written at every save. Otherwise the key is left
-        // alone (kept in the file as it is, or not written) while this says
-        // the feature is not in use.
-        bool (*fnInUse)(const QtApplication &) = nullptr;
+        InUse eInUse = InUse::Always;
+        // Null, or what a value becomes before it is stored (a hand-edited
+        // number out of range as the nearest allowed one).
+        QVariant (*fnNormalise)(const QVariant &) = nullptr;
     };
 
     static constexpr bool kDefaultIndicator = true;
@@ -67,20 +77,24 @@ public:
     static const QVector<Key> &keys();
     // The row of a key, or null.
     static const Key *find(const QString &strName);
+    // The row of a setting.
+    static const Key &key(Setting eSetting);
 
-    // The model's value for a text read from the file.
+    // The settings object's value for a text read from the file.
     static QVariant fromText(const Key &key, const QVariant &text);
-    // What the file stores for a model value.
+    // What the file stores for a value of the settings object.
     static QVariant toText(const Key &key, const QVariant &value);
+    // A value in the type the key's kind holds, normalised as its row says.
+    static QVariant toKind(const Key &key, const QVariant &value);
 
-    // Sets every key of the model from the settings; a missing key gets its
-    // default.
-    static void load(QtApplication &app, const QSettings &settings);
-    // Sets every key of the model to its default.
-    static void reset(QtApplication &app);
-    // Each key's text as it would be saved from the model as it is now;
-    // keys of features not in use are left out.
-    static QVariantMap texts(const QtApplication &app);
+    // Sets every key of the settings object from the file's settings; a
+    // missing key gets its default.
+    static void load(QtSettings &settings, const QSettings &file);
+    // Sets every key to its default.
+    static void reset(QtSettings &settings);
+    // Each key's text as it would be saved from the settings object as it is
+    // now; keys of features not in use are left out.
+    static QVariantMap texts(const QtSettings &settings);
     // Brings the settings (the file as it is at save time) up to date with
     // this copy of the program: a key whose text differs from the one it
     // loaded (mapLoaded) is written, every other key keeps what the file
