@@ -1,9 +1,9 @@
 #include "dialogs/QtCustomScaleRow.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCustomScaleStore.h"
-#include "ruler/Metric.h"
+#include "base/Metric.h"
 #include "ruler/QtRulerUnit.h"
+#include "settings/QtCustomScaleStore.h"
+#include "settings/QtSettings.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,11 +14,6 @@
 
 namespace {
 
-QtCustomScaleStore *store()
-{
-    return QtApplication::instance()->customScale();
-}
-
 // The custom unit follows the three units in the list.
 int customIndex()
 {
@@ -27,13 +22,13 @@ int customIndex()
 
 } // namespace
 
-QtCustomScaleRow::QtCustomScaleRow(QComboBox *pUnits, QWidget *parent)
-    : QWidget(parent), m_pUnits(pUnits)
+QtCustomScaleRow::QtCustomScaleRow(QtSettings *pSettings, QComboBox *pUnits, QWidget *parent)
+    : QWidget(parent), m_pSettings(pSettings), m_pUnits(pUnits)
 {
     setObjectName(QStringLiteral("QtCustomScaleRow"));
-    const QtCustomScale scale = store()->scale();
+    const QtCustomScale scale = m_pSettings->customScale()->scale();
     m_pUnits->addItem(QtRulerUnit::customLabel(scale));
-    if (store()->isSelected())
+    if (m_pSettings->customScale()->isSelected())
         m_pUnits->setCurrentIndex(customIndex());
 
     auto *pLayout = new QHBoxLayout(this);
@@ -53,15 +48,15 @@ QtCustomScaleRow::QtCustomScaleRow(QComboBox *pUnits, QWidget *parent)
 
 QtCustomScaleRow::~QtCustomScaleRow() = default;
 
-bool QtCustomScaleRow::hasScale()
+bool QtCustomScaleRow::hasScale(const QtCustomScaleStore *pStore)
 {
-    return store()->scale().isValid();
+    return pStore->scale().isValid();
 }
 
-bool QtCustomScaleRow::choose(int nIndex)
+bool QtCustomScaleRow::choose(QtCustomScaleStore *pStore, int nIndex)
 {
     const bool bCustom = nIndex == customIndex();
-    store()->setSelected(bCustom);
+    pStore->setSelected(bCustom);
     return bCustom;
 }
 
@@ -69,11 +64,11 @@ bool QtCustomScaleRow::choose(int nIndex)
 // a choice.
 void QtCustomScaleRow::clear()
 {
-    store()->clear();
+    m_pSettings->customScale()->clear();
     {
         const QSignalBlocker blocker(m_pUnits);
         m_pUnits->removeItem(customIndex());
-        m_pUnits->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
+        m_pUnits->setCurrentIndex(MetricNames::effective(m_pSettings->value(Settings::kMetric)));
     }
     m_pScale->setText(QStringLiteral("no scale"));
     m_pClear->setEnabled(false);

@@ -1,11 +1,11 @@
 #include "dialogs/QtDialogCalibration.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCalibrationStore.h"
 #include "dialogs/QtCalibrationLine.h"
 #include "dialogs/QtFrameSeparator.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCalibrationStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -49,11 +49,6 @@ const CalibrationObject kObjects[] = {
     {"Length typed in inches", 0.0, QtCalibration::LengthUnit::Inch},
 };
 
-QtCalibrationStore *store()
-{
-    return QtApplication::instance()->calibration();
-}
-
 // The styles draw a combo box's current item inside the edit field less a
 // pixel at either end.
 constexpr int kComboLabelInset = 1;
@@ -89,8 +84,9 @@ QLabel *wrappedLabel(const QString &strText, QWidget *pParent)
 
 } // namespace
 
-QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget *parent)
-    : QtDialog(parent), m_metrics(metrics), m_calibration(metrics.dpiX())
+QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QtCalibrationStore *pStore,
+                                         QWidget *parent)
+    : QtDialog(parent), m_pStore(pStore), m_metrics(metrics), m_calibration(metrics.dpiX())
 {
     setObjectName(QStringLiteral("QtDialogCalibration"));
     setWindowTitle(QStringLiteral("Calibrate"));
@@ -115,14 +111,14 @@ QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QWidget
 
 QtDialogCalibration::~QtDialogCalibration() = default;
 
-void QtDialogCalibration::run(QWidget *pWidget)
+void QtDialogCalibration::run(QWidget *pWidget, QtCalibrationStore *pStore)
 {
     auto *pRuler = qobject_cast<QtRuler *>(pWidget);
     QtScreenMetrics metrics = pRuler ? pRuler->screenMetrics() : QtScreenMetrics();
     if (!metrics.isValid())
         metrics =
             QtScreenMetrics::of(pWidget ? pWidget->screen() : QGuiApplication::primaryScreen());
-    auto *pDialog = new QtDialogCalibration(metrics, pWidget);
+    auto *pDialog = new QtDialogCalibration(metrics, pStore, pWidget);
     if (pRuler)
         connect(pRuler, &QtRuler::screenMetricsChanged, pDialog,
                 [pDialog, pRuler] { pDialog->followScreen(pRuler->screenMetrics()); });
@@ -281,7 +277,7 @@ void QtDialogCalibration::applyMonitor()
 
 void QtDialogCalibration::reset()
 {
-    store()->reset(m_metrics.id());
+    m_pStore->reset(m_metrics.id());
     m_pMessage->clear();
     showState();
 }
@@ -292,14 +288,14 @@ void QtDialogCalibration::apply(const QtCalibration::Result &result)
         m_pMessage->setText(result.strError);
         return;
     }
-    store()->setFactor(m_metrics.id(), result.rFactor);
+    m_pStore->setFactor(m_metrics.id(), result.rFactor);
     m_pMessage->clear();
     showState();
 }
 
 void QtDialogCalibration::showState()
 {
-    const bool bCalibrated = store()->contains(m_metrics.id());
+    const bool bCalibrated = m_pStore->contains(m_metrics.id());
     m_pState->setText(m_calibration.state(currentFactor(), bCalibrated));
     m_pReset->setEnabled(bCalibrated);
 }
@@ -326,5 +322,5 @@ void QtDialogCalibration::showMonitor()
 
 double QtDialogCalibration::currentFactor() const
 {
-    return store()->factor(m_metrics.id());
+    return m_pStore->factor(m_metrics.id());
 }

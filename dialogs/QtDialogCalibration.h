@@ -1,14 +1,15 @@
 #pragma once
 
+#include "base/QtCalibration.h"
 #include "dialogs/QtDialog.h"
-#include "ruler/QtCalibration.h"
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtScreenMetrics.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QtCalibrationLine;
+class QtCalibrationStore;
 
 // Calibrates the ruler to real lengths on one screen: the user stretches a
 // line to a real object held against the screen and names the object, or
@@ -21,14 +22,16 @@ class QtDialogCalibration : public QtDialog
     Q_OBJECT
 
 public:
-    QtDialogCalibration(const QtScreenMetrics &metrics, QWidget *parent);
+    // Reads and changes the factors the store keeps.
+    QtDialogCalibration(const QtScreenMetrics &metrics, QtCalibrationStore *pStore,
+                        QWidget *parent);
     ~QtDialogCalibration() override;
 
     // Runs a fresh dialog modally for the screen of the given widget: the
     // ruler's own (following it when its screen changes while the dialog is
     // open), or the screen the widget is on. The dialog opens beside the
     // widget's window where the screen has room for it.
-    static void run(QWidget *pWidget);
+    static void run(QWidget *pWidget, QtCalibrationStore *pStore);
 
     // Takes another resolution or size of the screen: the factor the line
     // gives, the monitor's reported size and the state follow it.
@@ -53,6 +56,7 @@ private:
     void showMonitor();
     double currentFactor() const;
 
+    QtCalibrationStore *m_pStore = nullptr;
     QtScreenMetrics m_metrics;
     QtCalibration m_calibration;
     QtCalibrationLine *m_pLine = nullptr;

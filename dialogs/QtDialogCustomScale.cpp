@@ -1,8 +1,7 @@
 #include "dialogs/QtDialogCustomScale.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCustomScaleStore.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCustomScaleStore.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,8 +17,8 @@ constexpr int kGapDivisor = 4;
 } // namespace
 
 QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScaleParser &parser,
-                                         QWidget *parent)
-    : QtDialog(parent), m_rSpanPixels(rSpanPixels), m_parser(parser)
+                                         QtCustomScaleStore *pStore, QWidget *parent)
+    : QtDialog(parent), m_pStore(pStore), m_rSpanPixels(rSpanPixels), m_parser(parser)
 {
     setObjectName(QStringLiteral("QtDialogCustomScale"));
     setWindowTitle(QStringLiteral("Set scale"));
@@ -53,10 +52,10 @@ QtDialogCustomScale::~QtDialogCustomScale() = default;
 // Off the ruler and what the span is set from, which lies along it just
 // beyond one of its long edges: clear of a band an inch deep either side,
 // or of the ruler alone where the screen has no room for that.
-void QtDialogCustomScale::run(QtRuler *pRuler)
+void QtDialogCustomScale::run(QtRuler *pRuler, QtCustomScaleStore *pStore)
 {
     const QtCustomScaleParser parser(pRuler->dpiAlong(), pRuler->calibrationFactor());
-    auto *pDialog = new QtDialogCustomScale(pRuler->spanPixels(), parser, pRuler);
+    auto *pDialog = new QtDialogCustomScale(pRuler->spanPixels(), parser, pStore, pRuler);
     const QWidget *pWindow = pRuler->window();
     const QRect rectRuler = pWindow->frameGeometry();
     const QtScreenMetrics metrics = pRuler->screenMetrics();
@@ -77,6 +76,6 @@ void QtDialogCustomScale::apply()
         m_pText->setFocus();
         return;
     }
-    QtApplication::instance()->customScale()->setScale(result.scale);
+    m_pStore->setScale(result.scale);
     accept();
 }

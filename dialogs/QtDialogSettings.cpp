@@ -1,16 +1,17 @@
 #include "dialogs/QtDialogSettings.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCalibrationStore.h"
+#include "base/Metric.h"
+#include "base/QtCalibration.h"
+#include "base/QtEdgeFinder.h"
 #include "dialogs/QtCustomScaleRow.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
-#include "ruler/Metric.h"
-#include "ruler/QtCalibration.h"
-#include "ruler/QtEdgeFinder.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCalibrationStore.h"
+#include "settings/QtSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,7 +41,8 @@ int opacityStep(qreal rOpacity)
 
 } // namespace
 
-QtDialogSettings::QtDialogSettings(QWidget *parent) : QtDialog(parent), m_pWidget(parent)
+QtDialogSettings::QtDialogSettings(QtSettings *pSettings, QWidget *parent)
+    : QtDialog(parent), m_pSettings(pSettings), m_pWidget(parent)
 {
     setObjectName(QStringLiteral("QtDialogSettings"));
     QGroupBox *pGroupBox = createGroupBox();
@@ -55,43 +57,38 @@ QtDialogSettings::~QtDialogSettings() = default;
 
 QGroupBox *QtDialogSettings::createGroupBox()
 {
-    const QtApplication *pApp = QtApplication::instance();
     auto *pGroupBox = new QGroupBox(QStringLiteral("Settings"), this);
     auto *pLayout = new QFormLayout(pGroupBox);
-    pLayout->addRow(
-        QStringLiteral("Background1:"),
-        createColorButton(pGroupBox, pApp->background1(), &QtApplication::setBackground1));
-    pLayout->addRow(
-        QStringLiteral("Background2:"),
-        createColorButton(pGroupBox, pApp->background2(), &QtApplication::setBackground2));
-    pLayout->addRow(QStringLiteral("Text:"),
-                    createColorButton(pGroupBox, pApp->textColor(), &QtApplication::setTextColor));
+    pLayout->addRow(QStringLiteral("Background1:"),
+                    createColorButton(pGroupBox, Settings::kBackground1));
+    pLayout->addRow(QStringLiteral("Background2:"),
+                    createColorButton(pGroupBox, Settings::kBackground2));
+    pLayout->addRow(QStringLiteral("Text:"), createColorButton(pGroupBox, Settings::kTextColor));
     pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
     pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
     pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
-    pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
-                                   &QtApplication::setIndicator, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), Settings::kIndicator, true));
     pLayout->addRow(createCheckBox(QStringLiteral("Show pixels beside the reading"),
-                                   pApp->showPixels(), &QtApplication::setShowPixels, true));
-    pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), pApp->stayOnTop(),
-                                   &QtApplication::setStayOnTop, false));
+                                   Settings::kShowPixels, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), Settings::kStayOnTop, false));
     pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
-                                   pApp->verticalUp(), &QtApplication::setVerticalUp, true));
+                                   Settings::kVerticalUp, true));
     pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
-    if (QtCustomScaleRow::hasScale())
-        pLayout->addRow(QStringLiteral("Scale:"), new QtCustomScaleRow(m_pMetric, pGroupBox));
+    if (QtCustomScaleRow::hasScale(m_pSettings->customScale()))
+        pLayout->addRow(QStringLiteral("Scale:"),
+                        new QtCustomScaleRow(m_pSettings, m_pMetric, pGroupBox));
     pLayout->addRow(createCheckBox(QStringLiteral("Count pixels at 100 % scaling"),
-                                   pApp->pixelsAt100(), &QtApplication::setPixelsAt100, true));
+                                   Settings::kPixelsAt100, true));
     pLayout->addRow(QStringLiteral("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
     return pGroupBox;
 }
 
-QtPushButtonColor *QtDialogSettings::createColorButton(QGroupBox *pGroupBox, const QColor &color,
-                                                       ColorSetter fnSetter)
+QtPushButtonColor *QtDialogSettings::createColorButton(QGroupBox *pGroupBox,
+                                                       QtSettingKey<QColor> key)
 {
-    auto *pButton = new QtPushButtonColor(color, pGroupBox);
-    connect(pButton, &QtPushButtonColor::colorChanged, this, [this, fnSetter](const QColor &c) {
-        (QtApplication::instance()->*fnSetter)(c);
+    auto *pButton = new QtPushButtonColor(m_pSettings->value(key), pGroupBox);
+    connect(pButton, &QtPushButtonColor::colorChanged, this, [this, key](const QColor &c) {
+        m_pSettings->setValue(key, c);
         repaintWidget();
     });
     return pButton;
@@ -99,9 +96,9 @@ QtPushButtonColor *QtDialogSettings::createColorButton(QGroupBox *pGroupBox, con
 
 QtPushButtonFont *QtDialogSettings::createFontButton(QGroupBox *pGroupBox)
 {
-    auto *pButton = new QtPushButtonFont(QtApplication::instance()->textFont(), pGroupBox);
+    auto *pButton = new QtPushButtonFont(m_pSettings->value(Settings::kTextFont), pGroupBox);
     connect(pButton, &QtPushButtonFont::fontChanged, this, [this](const QFont &font) {
-        QtApplication::instance()->setTextFont(font);
+        m_pSettings->setValue(Settings::kTextFont, font);
         repaintWidget();
     });
     return pButton;
@@ -113,13 +110,14 @@ QComboBox *QtDialogSettings::createMetricComboBox(QGroupBox *pGroupBox)
     pComboBox->addItems(MetricNames::names());
     // A unit out of range measures in centimetres, so the box says so; the
     // model keeps its value until the user picks a unit.
-    pComboBox->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
+    pComboBox->setCurrentIndex(MetricNames::effective(m_pSettings->value(Settings::kMetric)));
     // The custom scale's unit, when there is one, joins the list later.
     m_pMetric = pComboBox;
-    connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [](int nIndex) {
-        if (!QtCustomScaleRow::choose(nIndex))
-            QtApplication::instance()->setMetric(Metric(nIndex));
-    });
+    connect(pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int nIndex) {
+                if (!QtCustomScaleRow::choose(m_pSettings->customScale(), nIndex))
+                    m_pSettings->setValue(Settings::kMetric, Metric(nIndex));
+            });
     return pComboBox;
 }
 
@@ -127,9 +125,10 @@ QSlider *QtDialogSettings::createOpacitySlider(QGroupBox *pGroupBox)
 {
     auto *pSlider = new QSlider(Qt::Horizontal, pGroupBox);
     pSlider->setRange(kOpacityMinimum, kOpacityMaximum);
-    pSlider->setValue(opacityStep(QtApplication::instance()->opacity()));
-    connect(pSlider, &QSlider::valueChanged, this,
-            [](int nValue) { QtApplication::instance()->setOpacity(nValue * kOpacityPerStep); });
+    pSlider->setValue(opacityStep(m_pSettings->value(Settings::kOpacity)));
+    connect(pSlider, &QSlider::valueChanged, this, [this](int nValue) {
+        m_pSettings->setValue(Settings::kOpacity, nValue * kOpacityPerStep);
+    });
     return pSlider;
 }
 
@@ -148,12 +147,13 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     pLayout->addWidget(pButton);
     pRow->setFocusProxy(pButton);
     showCalibration();
-    connect(QtApplication::instance()->calibration(), &QtCalibrationStore::factorChanged, this,
+    connect(m_pSettings->calibration(), &QtCalibrationStore::factorChanged, this,
             &QtDialogSettings::showCalibration);
     if (auto *pRuler = qobject_cast<QtRuler *>(m_pWidget))
         connect(pRuler, &QtRuler::screenMetricsChanged, this, &QtDialogSettings::showCalibration);
-    connect(pButton, &QPushButton::clicked, this,
-            [this] { QtDialogCalibration::run(m_pWidget ? m_pWidget : this); });
+    connect(pButton, &QPushButton::clicked, this, [this] {
+        QtDialogCalibration::run(m_pWidget ? m_pWidget : this, m_pSettings->calibration());
+    });
     return pRow;
 }
 
@@ -162,7 +162,7 @@ void QtDialogSettings::showCalibration()
     const auto *pRuler = qobject_cast<const QtRuler *>(m_pWidget);
     const QtScreenMetrics metrics =
         pRuler ? pRuler->screenMetrics() : QtScreenMetrics::of(screen());
-    const QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    const QtCalibrationStore *pStore = m_pSettings->calibration();
     m_pCalibration->setText(
         QtCalibration(metrics.dpiX())
             .state(pStore->factor(metrics.id()), pStore->contains(metrics.id())));
@@ -175,19 +175,19 @@ QSpinBox *QtDialogSettings::createEdgeToleranceSpinBox(QGroupBox *pGroupBox)
     auto *pSpinBox = new QSpinBox(pGroupBox);
     pSpinBox->setObjectName(QStringLiteral("edgeTolerance"));
     pSpinBox->setRange(QtEdgeFinder::kMinimumTolerance, QtEdgeFinder::kMaximumTolerance);
-    pSpinBox->setValue(QtApplication::instance()->edgeTolerance());
+    pSpinBox->setValue(m_pSettings->value(Settings::kEdgeTolerance));
     connect(pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            [](int nValue) { QtApplication::instance()->setEdgeTolerance(nValue); });
+            [this](int nValue) { m_pSettings->setValue(Settings::kEdgeTolerance, nValue); });
     return pSpinBox;
 }
 
-QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,
-                                            FlagSetter fnSetter, bool bRepaint)
+QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, QtSettingKey<bool> key,
+                                            bool bRepaint)
 {
     auto *pCheckBox = new QCheckBox(strText, this);
-    pCheckBox->setChecked(bChecked);
-    connect(pCheckBox, &QCheckBox::clicked, this, [this, fnSetter, bRepaint](bool bState) {
-        (QtApplication::instance()->*fnSetter)(bState);
+    pCheckBox->setChecked(m_pSettings->value(key));
+    connect(pCheckBox, &QCheckBox::clicked, this, [this, key, bRepaint](bool bState) {
+        m_pSettings->setValue(key, bState);
         if (bRepaint)
             repaintWidget();
     });

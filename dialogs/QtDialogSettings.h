@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/QtDialog.h"
+#include "settings/QtSettingKey.h"
 
 class QCheckBox;
 class QColor;
@@ -10,7 +11,7 @@ class QGroupBox;
 class QLabel;
 class QSlider;
 class QSpinBox;
-class QtApplication;
+class QtSettings;
 class QtPushButtonColor;
 class QtPushButtonFont;
 
@@ -23,27 +24,24 @@ class QtDialogSettings : public QtDialog
     Q_OBJECT
 
 public:
-    explicit QtDialogSettings(QWidget *parent);
+    // Shows and changes the settings; parent is the ruler they are seen on.
+    QtDialogSettings(QtSettings *pSettings, QWidget *parent);
     ~QtDialogSettings() override;
 
 private:
-    using ColorSetter = void (QtApplication::*)(const QColor &);
-    using FlagSetter = void (QtApplication::*)(bool);
-
     QGroupBox *createGroupBox();
-    QtPushButtonColor *createColorButton(QGroupBox *pGroupBox, const QColor &color,
-                                         ColorSetter fnSetter);
+    QtPushButtonColor *createColorButton(QGroupBox *pGroupBox, QtSettingKey<QColor> key);
     QtPushButtonFont *createFontButton(QGroupBox *pGroupBox);
     QComboBox *createMetricComboBox(QGroupBox *pGroupBox);
     QSlider *createOpacitySlider(QGroupBox *pGroupBox);
     QWidget *createCalibrationRow(QGroupBox *pGroupBox);
     void showCalibration();
     QSpinBox *createEdgeToleranceSpinBox(QGroupBox *pGroupBox);
-    QCheckBox *createCheckBox(const QString &strText, bool bChecked, FlagSetter fnSetter,
-                              bool bRepaint);
+    QCheckBox *createCheckBox(const QString &strText, QtSettingKey<bool> key, bool bRepaint);
     QDialogButtonBox *createButtonBox();
     void repaintWidget();
 
+    QtSettings *m_pSettings = nullptr;
     QWidget *m_pWidget = nullptr;
     QLabel *m_pCalibration = nullptr;
     QComboBox *m_pMetric = nullptr;

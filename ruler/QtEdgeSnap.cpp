@@ -1,7 +1,5 @@
 #include "ruler/QtEdgeSnap.h"
 
-#include "app/QtApplication.h"
-
 #include <QEvent>
 #include <QWidget>
 
@@ -61,11 +59,10 @@ bool QtEdgeSnap::eventFilter(QObject *pWatched, QEvent *pEvent)
     return QObject::eventFilter(pWatched, pEvent);
 }
 
-Qt::Orientation QtEdgeSnap::orientation() const
+void QtEdgeSnap::setDirection(Qt::Orientation eOrientation, bool bUpward)
 {
-    if (const QtApplication *pApp = QtApplication::instance())
-        return pApp->orientation();
-    return m_pRuler->width() >= m_pRuler->height() ? Qt::Horizontal : Qt::Vertical;
+    m_eOrientation = eOrientation;
+    m_bUpward = bUpward;
 }
 
 // The strip above a horizontal ruler for a pointer in its upper half, left
@@ -162,8 +159,7 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     const std::optional<double> optAfter = m_finder.after(rPosition);
     // Before and after the pointer as the scale counts: an upward ruler
     // counts against the screen's y.
-    const QtApplication *pApp = QtApplication::instance();
-    const bool bReversed = m_eReadOrientation == Qt::Vertical && pApp && pApp->verticalUp();
+    const bool bReversed = m_eReadOrientation == Qt::Vertical && m_bUpward;
     if (!optBefore)
         gap.strNotice = bReversed ? kNoEdgeAfter : kNoEdgeBefore;
     else if (!optAfter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/QtEdgeFinder.h"
+#include "base/QtEdgeFinder.h"
 #include "ruler/QtStripReader.h"
 
 #include <QElapsedTimer>
@@ -77,6 +77,9 @@ public:
     void setEnabled(bool bEnabled);
     bool isEnabled() const { return m_bEnabled; }
     void setTolerance(int nTolerance);
+    // The ruler's orientation, and whether its scale counts upwards: the
+    // ruler says so whenever either changes.
+    void setDirection(Qt::Orientation eOrientation, bool bUpward);
 
     // Where the indicator stands for a pointer at a place, and whether it
     // snapped; a free movement (Alt held) or snapping off leaves it there.
@@ -106,7 +109,7 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
-    Qt::Orientation orientation() const;
+    Qt::Orientation orientation() const { return m_eOrientation; }
     QtStripReader::Side sideOf(const QPointF &ptPointer) const;
     double along(const QPointF &ptPointer) const;
     // Reads the strip if none was read, or it is older than kMaximumAge, lies
@@ -119,6 +122,8 @@ private:
     double fromStrip(double rEdge) const;
 
     QWidget *m_pRuler = nullptr;
+    Qt::Orientation m_eOrientation = Qt::Horizontal;
+    bool m_bUpward = false;
     Reader m_fnReader;
     QtEdgeFinder m_finder;
     bool m_bEnabled = false;

@@ -1,13 +1,13 @@
 #include "ruler/QtRuler.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCalibrationStore.h"
-#include "app/QtCustomScaleStore.h"
-#include "ruler/Metric.h"
+#include "base/Metric.h"
+#include "base/QtRulerPlacement.h"
+#include "base/QtRulerScale.h"
 #include "ruler/QtEdgeSnap.h"
-#include "ruler/QtRulerPlacement.h"
-#include "ruler/QtRulerScale.h"
 #include "ruler/QtRulerUnit.h"
+#include "settings/QtCalibrationStore.h"
+#include "settings/QtCustomScaleStore.h"
+#include "settings/QtSettings.h"
 
 #include <QCursor>
 #include <QImage>
@@ -27,7 +27,9 @@ constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
 
 } // namespace
 
-QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent : this)
+QtRuler::QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation)
+    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation),
+      m_pWidget(parent ? parent : this)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics =
@@ -46,45 +48,74 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
     invalidate(Resolution | Painters | Layout);
     rebuild();
 
-    QtApplication *pApp = QtApplication::instance();
-    connect(pApp->calibration(), &QtCalibrationStore::factorChanged, this,
+    connect(m_pSettings->calibration(), &QtCalibrationStore::factorChanged, this,
             &QtRuler::followCalibration);
-    const auto fnRebuild = [this](unsigned nStale) {
-        return [this, nStale] {
-            invalidate(nStale);
-            rebuild();
-        };
-    };
-    connect(pApp, &QtApplication::changed, this, fnRebuild(Image));
-    connect(pApp, &QtApplication::metricChanged, this, fnRebuild(Scale));
-    connect(pApp, &QtApplication::orientationChanged, this, &QtRuler::setOrientation);
-    // The indicator and the vertical direction keep the window's size, which
-    // the user may have set with the grips.
-    connect(pApp, &QtApplication::indicatorChanged, this, fnRebuild(Painters));
-    connect(pApp, &QtApplication::verticalUpChanged, this, fnRebuild(Painters));
+    connect(m_pSettings, &QtSettings::changed, this, &QtRuler::followSetting);
 
     m_pEdgeSnap = new QtEdgeSnap(this);
-    m_pEdgeSnap->setTolerance(pApp->edgeTolerance());
-    m_pEdgeSnap->setEnabled(pApp->snapToEdges());
-    connect(pApp, &QtApplication::edgeToleranceChanged, m_pEdgeSnap, &QtEdgeSnap::setTolerance);
-    connect(pApp, &QtApplication::snapToEdgesChanged, this, &QtRuler::followSnapping);
-    // A custom scale and pixels at 100 % change what a distance reads.
-    connect(pApp->customScale(), &QtCustomScaleStore::scaleChanged, this, fnRebuild(Scale));
-    connect(pApp, &QtApplication::pixelsAt100Changed, this, fnRebuild(Scale));
+    m_pEdgeSnap->setDirection(orientation(), m_eDirection == QtRulerFrame::Direction::Upward);
+    m_pEdgeSnap->setTolerance(m_pSettings->value(Settings::kEdgeTolerance));
+    m_pEdgeSnap->setEnabled(m_pSettings->value(Settings::kSnapToEdges));
+    // A custom scale changes what a distance reads.
+    connect(m_pSettings->customScale(), &QtCustomScaleStore::scaleChanged, this, [this] {
+        invalidate(Scale);
+        rebuild();
+    });
+}
+
+// What a change of a setting makes stale. The indicator and the vertical
+// direction keep the window's size, which the user may have set with the
+// grips; pixels at 100 % change what a distance reads.
+void QtRuler::followSetting(Setting eSetting)
+{
+    unsigned nStale = 0;
+    switch (eSetting) {
+    case Setting::Background1:
+    case Setting::Background2:
+    case Setting::TextColor:
+    case Setting::TextFont:
+    case Setting::ShowPixels:
+        nStale = Image;
+        break;
+    case Setting::Metric:
+    case Setting::PixelsAt100:
+        nStale = Scale;
+        break;
+    case Setting::Indicator:
+    case Setting::VerticalUp:
+        nStale = Painters;
+        break;
+    case Setting::EdgeTolerance:
+        m_pEdgeSnap->setTolerance(m_pSettings->value(Settings::kEdgeTolerance));
+        return;
+    case Setting::SnapToEdges:
+        followSnapping(m_pSettings->value(Settings::kSnapToEdges));
+        return;
+    case Setting::StayOnTop:
+    case Setting::Opacity:
+    case Setting::Loupe:
+    case Setting::MeasureTool:
+        return;
+    }
+    invalidate(nStale);
+    rebuild();
 }
 
 QtRuler::~QtRuler() = default;
 
-// The orientation is the application's; the signal that calls this carries
-// it. The window keeps its length where the screen allows it, and a new
+// The window keeps its length where the screen allows it, and a new
 // orientation keeps it on its screen along that length.
-void QtRuler::setOrientation(Qt::Orientation)
+void QtRuler::setOrientation(Qt::Orientation eOrientation)
 {
+    if (eOrientation == m_eOrientation)
+        return;
+    m_eOrientation = eOrientation;
     const Qt::Orientation eBefore = m_eSized;
     invalidate(Scale | Painters | Fit);
     rebuild();
     if (m_eSized != eBefore)
         keepLengthOnScreen();
+    emit orientationChanged(m_eOrientation);
 }
 
 // A length kept from the other orientation may reach past the screen's
@@ -146,7 +177,7 @@ void QtRuler::rebuild()
         invalidate(Calibration | Fit | NewImage);
     }
     if (m_nStale & Calibration) {
-        QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+        QtCalibrationStore *pStore = m_pSettings->calibration();
         pStore->carryOver(m_metrics.previousId(), m_metrics.id());
         m_bCalibrated = pStore->contains(m_metrics.id());
         m_rFactor = pStore->factor(m_metrics.id());
@@ -174,11 +205,6 @@ QtRulerScale QtRuler::scale() const
                          : QtRulerScale(m_rDpiX, m_rDpiY);
 }
 
-Qt::Orientation QtRuler::orientation() const
-{
-    return QtApplication::instance()->orientation();
-}
-
 QtRulerFrame QtRuler::frame() const
 {
     return QtRulerFrame(m_eDirection, size(),
@@ -189,12 +215,11 @@ QtRulerFrame QtRuler::frame() const
 // (one of the three or the custom scale) and orientation.
 void QtRuler::renewScale()
 {
-    const QtApplication *pApp = QtApplication::instance();
     QtRulerUnit::Choice choice;
-    choice.eMetric = pApp->metric();
-    if (pApp->customScale()->isSelected())
-        choice.custom = pApp->customScale()->scale();
-    choice.bPixelsAt100 = pApp->pixelsAt100();
+    choice.eMetric = m_pSettings->value(Settings::kMetric);
+    if (m_pSettings->customScale()->isSelected())
+        choice.custom = m_pSettings->customScale()->scale();
+    choice.bPixelsAt100 = m_pSettings->value(Settings::kPixelsAt100);
     const QtRulerUnit unit(scale(), orientation(), dpiAlong(), choice);
     m_scaleDrawing.setTicks(unit.ticks(), unit.spacing());
     m_scaleDrawing.setNumberText([unit](int nNumber) { return unit.numberText(nNumber); });
@@ -216,9 +241,12 @@ double QtRuler::spanPixels() const
 
 void QtRuler::installPainters()
 {
-    m_eDirection = QtRulerFrame::direction(orientation(), QtApplication::instance()->verticalUp());
+    m_eDirection =
+        QtRulerFrame::direction(orientation(), m_pSettings->value(Settings::kVerticalUp));
     m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
-    m_bIndicator = QtApplication::instance()->indicator();
+    if (m_pEdgeSnap)
+        m_pEdgeSnap->setDirection(orientation(), m_eDirection == QtRulerFrame::Direction::Upward);
+    m_bIndicator = m_pSettings->value(Settings::kIndicator);
     if (m_bIndicator) {
         m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
         m_fnIndicatorRect = [this] { return indicatorRect(); };
@@ -350,20 +378,20 @@ void QtRuler::renderWithoutLabel()
 
 void QtRuler::updateTextAndBackground()
 {
-    const QtApplication *pApp = QtApplication::instance();
-    QFont fontLabel = pApp->textFont();
+    QFont fontLabel = m_pSettings->value(Settings::kTextFont);
     fontLabel.setStyleStrategy(QFont::PreferAntialias);
     // The value text is laid out in the font the paint's painter uses, the
     // label font resolved for the widget.
     m_reading.setFont(fontLabel, QFont(fontLabel, this));
-    m_reading.setShowPixels(pApp->showPixels());
-    m_scaleDrawing.setStyle(pApp->textColor(), fontLabel, m_strUnitLabel);
+    m_reading.setShowPixels(m_pSettings->value(Settings::kShowPixels));
+    const QColor cText = m_pSettings->value(Settings::kTextColor);
+    m_scaleDrawing.setStyle(cText, fontLabel, m_strUnitLabel);
 
     QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
-    gradient.setColorAt(0, pApp->background1());
-    gradient.setColorAt(1, pApp->background2());
+    gradient.setColorAt(0, m_pSettings->value(Settings::kBackground1));
+    gradient.setColorAt(1, m_pSettings->value(Settings::kBackground2));
     m_brushGradient = QBrush(gradient);
-    m_indicatorDrawing.setStyle(fontLabel, m_brushGradient, pApp->textColor());
+    m_indicatorDrawing.setStyle(fontLabel, m_brushGradient, cText);
 }
 
 void QtRuler::toggleMarker()

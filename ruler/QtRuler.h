@@ -4,12 +4,12 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "base/QtRulerFrame.h"
+#include "platform/QtScreenMetrics.h"
 #include "ruler/QtIndicatorDrawing.h"
-#include "ruler/QtRulerFrame.h"
 #include "ruler/QtRulerReading.h"
 #include "ruler/QtRulerReadout.h"
 #include "ruler/QtScaleDrawing.h"
-#include "ruler/QtScreenMetrics.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,8 @@ class QImage;
 class QPainter;
 class QtRulerScale;
 class QtEdgeSnap;
+class QtSettings;
+enum class Setting : int;
 
 // The ruler: a gradient with a graduated scale along both long edges, drawn
 // once into a cached image, and an indicator that follows the pointer and
@@ -34,13 +36,16 @@ class QtRuler : public QWidget
     Q_OBJECT
 
 public:
-    // The parent is the window that the ruler sizes and moves; without one
-    // the ruler is a window of its own.
-    explicit QtRuler(QWidget *parent);
+    // The ruler reads and draws as the settings say. The parent is the
+    // window that the ruler sizes and moves; without one the ruler is a
+    // window of its own.
+    QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation = Qt::Horizontal);
     ~QtRuler() override;
 
-    // Lays the ruler and its window out afresh for an orientation: scale,
-    // painters, the window's default size and the image.
+    // The ruler's own orientation (each ruler has one; it is not saved).
+    // Setting another lays the ruler and its window out afresh for it:
+    // scale, painters, the window's default size and the image.
+    Qt::Orientation orientation() const { return m_eOrientation; }
     void setOrientation(Qt::Orientation eOrientation);
 
     // Sets the marker at the pointer's place on the scale, or clears it when
@@ -83,6 +88,8 @@ public:
     QtRulerReadout readout() const;
 
 signals:
+    void orientationChanged(Qt::Orientation eOrientation);
+
     // The ruler now measures on another screen, or with another resolution
     // or size of its screen: what screenMetrics() gives has changed.
     void screenMetricsChanged();
@@ -130,7 +137,7 @@ private:
     void renderWithoutLabel();
 
     QtRulerScale scale() const;
-    Qt::Orientation orientation() const;
+    void followSetting(Setting eSetting);
     // How the drawing lies in the widget now, for the direction the
     // painters were installed for.
     QtRulerFrame frame() const;
@@ -155,6 +162,8 @@ private:
     void updateTextAndBackground();
     void announceReadout();
 
+    QtSettings *m_pSettings = nullptr;
+    Qt::Orientation m_eOrientation = Qt::Horizontal;
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
     QWidget *m_pWidget = nullptr;

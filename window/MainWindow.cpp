@@ -2,13 +2,14 @@
 
 #include "TavimetVersion.h"
 
-#include "app/QtApplication.h"
+#include "base/QtStartPlace.h"
 #include "dialogs/QtDialogAbout.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
+#include "platform/QtScreenMetrics.h"
 #include "ruler/QtRuler.h"
-#include "ruler/QtScreenMetrics.h"
+#include "settings/QtSettings.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
 #include "window/QtIconEngineDeferred.h"
@@ -17,6 +18,7 @@
 #include "window/QtPlaceKeeper.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -57,16 +59,19 @@ const Arrow kArrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
 
 } // namespace
 
-MainWindow *MainWindow::s_pInstance = nullptr;
-
-MainWindow *MainWindow::instance()
+MainWindow::MainWindow(QtSettings *pSettings, QWidget *parent)
+    : MainWindow(pSettings, std::nullopt, parent)
 {
-    if (!s_pInstance)
-        s_pInstance = new MainWindow(nullptr);
-    return s_pInstance;
 }
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint)
+MainWindow::MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent)
+    : MainWindow(pSettings, std::optional<Qt::Orientation>(eOrientation), parent)
+{
+}
+
+MainWindow::MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> optOrientation,
+                       QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_pSettings(pSettings)
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The task bar and the window list name the program, not its command.
@@ -81,12 +86,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 
     // Where the ruler was left: its orientation is set before the ruler
     // sizes the window for it.
-    QtApplication *pApp = QtApplication::instance();
-    auto *pPlaceKeeper = new QtPlaceKeeper(this, pApp);
-    m_pRuler = new QtRuler(this);
+    QtPlaceKeeper *pPlaceKeeper =
+        optOrientation ? nullptr : new QtPlaceKeeper(this, m_pSettings->placeStore());
+    m_pRuler = new QtRuler(m_pSettings, this,
+                           pPlaceKeeper ? pPlaceKeeper->startOrientation() : *optOrientation);
 
-    m_pBevelRight = new QtBevelRight(this);
-    m_pBevelBottom = new QtBevelBottom(this);
+    m_pBevelRight = new QtBevelRight(m_pSettings, this);
+    m_pBevelBottom = new QtBevelBottom(m_pSettings, this);
 
     m_pLayout = new QGridLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -95,20 +101,39 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
 
     // The grip follows the orientation and the direction, whatever changes
     // them.
-    connect(pApp, &QtApplication::orientationChanged, this, &MainWindow::placeGrips);
-    connect(pApp, &QtApplication::verticalUpChanged, this, &MainWindow::placeGrips);
-    applyOpacity(pApp->opacity());
-    connect(pApp, &QtApplication::opacityChanged, this, &MainWindow::applyOpacity);
-    setWindowFlag(Qt::WindowStaysOnTopHint, pApp->stayOnTop());
-
-    connect(pApp, &QtApplication::loupeChanged, this, &MainWindow::applyLoupe);
-    if (pApp->loupe())
+    connect(m_pRuler, &QtRuler::orientationChanged, this, &MainWindow::placeGrips);
+    applyOpacity(m_pSettings->value(Settings::kOpacity));
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
+    connect(m_pSettings, &QtSettings::changed, this, &MainWindow::followSetting);
+    if (m_pSettings->value(Settings::kLoupe))
         applyLoupe(true);
 
-    m_pMeasure = new QtMeasureCommand(pApp, this);
+    m_pMeasure = new QtMeasureCommand(m_pSettings, this);
     connect(m_pMeasure, &QtMeasureCommand::closed, this, &MainWindow::measureClosed);
 
-    pPlaceKeeper->restore();
+    if (pPlaceKeeper)
+        pPlaceKeeper->restore(m_pRuler);
+    else if (const QScreen *pScreen = QGuiApplication::primaryScreen())
+        move(QtStartPlace::centred(size(), pScreen->availableGeometry()));
+}
+
+// The settings this window applies itself; the ruler and the grips follow
+// the rest.
+void MainWindow::followSetting(Setting eSetting)
+{
+    switch (eSetting) {
+    case Setting::VerticalUp:
+        placeGrips();
+        break;
+    case Setting::Opacity:
+        applyOpacity(m_pSettings->value(Settings::kOpacity));
+        break;
+    case Setting::Loupe:
+        applyLoupe(m_pSettings->value(Settings::kLoupe));
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::applyOpacity(qreal rOpacity)
@@ -118,11 +143,7 @@ void MainWindow::applyOpacity(qreal rOpacity)
     setWindowOpacity(qMax(kMinimumOpacity, rOpacity));
 }
 
-MainWindow::~MainWindow()
-{
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::minimumSizeHint() const
 {
@@ -248,14 +269,17 @@ void MainWindow::createMenu()
 void MainWindow::createEdgeCommands()
 {
     m_pMenu->addSeparator();
-    QtApplication *pApp = QtApplication::instance();
     QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
                                           QStringLiteral("Snap to edges"));
     pAction->setCheckable(true);
-    pAction->setChecked(pApp->snapToEdges());
+    pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
     pAction->setShortcut(QKeySequence(Qt::Key_S));
-    connect(pAction, &QAction::toggled, pApp, &QtApplication::setSnapToEdges);
-    connect(pApp, &QtApplication::snapToEdgesChanged, pAction, &QAction::setChecked);
+    connect(pAction, &QAction::toggled, this,
+            [this](bool bSnap) { m_pSettings->setValue(Settings::kSnapToEdges, bSnap); });
+    connect(m_pSettings, &QtSettings::changed, pAction, [this, pAction](Setting eSetting) {
+        if (eSetting == Setting::SnapToEdges)
+            pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
+    });
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
                                  QStringLiteral("Measure gap"));
@@ -333,13 +357,12 @@ void MainWindow::minimizeToTray()
 
 void MainWindow::toggleOrientation()
 {
-    QtApplication *pApp = QtApplication::instance();
-    switch (pApp->orientation()) {
+    switch (m_pRuler->orientation()) {
     case Qt::Horizontal:
-        pApp->setOrientation(Qt::Vertical);
+        m_pRuler->setOrientation(Qt::Vertical);
         break;
     case Qt::Vertical:
-        pApp->setOrientation(Qt::Horizontal);
+        m_pRuler->setOrientation(Qt::Horizontal);
         break;
     }
 }
@@ -349,9 +372,8 @@ void MainWindow::toggleOrientation()
 // takes the ruler's row and the ruler moves down one.
 void MainWindow::placeGrips()
 {
-    const QtApplication *pApp = QtApplication::instance();
-    const bool bVertical = pApp->orientation() == Qt::Vertical;
-    const bool bAbove = bVertical && pApp->verticalUp();
+    const bool bVertical = m_pRuler->orientation() == Qt::Vertical;
+    const bool bAbove = bVertical && m_pSettings->value(Settings::kVerticalUp);
     const int nRulerRow = bAbove ? 1 : 0;
     for (QWidget *pWidget :
          {static_cast<QWidget *>(m_pRuler), static_cast<QWidget *>(m_pBevelRight),
@@ -375,9 +397,9 @@ void MainWindow::copyReading()
 void MainWindow::openSettings()
 {
     runDialog([this] {
-        auto *pDialog = new QtDialogSettings(m_pRuler);
+        auto *pDialog = new QtDialogSettings(m_pSettings, m_pRuler);
         pDialog->exec();
-        setWindowFlag(Qt::WindowStaysOnTopHint, QtApplication::instance()->stayOnTop());
+        setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
         show();
         delete pDialog;
     });
@@ -385,7 +407,7 @@ void MainWindow::openSettings()
 
 void MainWindow::openCalibration()
 {
-    runDialog([this] { QtDialogCalibration::run(m_pRuler); });
+    runDialog([this] { QtDialogCalibration::run(m_pRuler, m_pSettings->calibration()); });
 }
 
 void MainWindow::openAbout()
@@ -401,7 +423,7 @@ void MainWindow::openAbout()
 // place on the ruler as it was when it opened.
 void MainWindow::setScale()
 {
-    runDialog([this] { QtDialogCustomScale::run(m_pRuler); });
+    runDialog([this] { QtDialogCustomScale::run(m_pRuler, m_pSettings->customScale()); });
 }
 
 // The loupe stays above other windows, a dialog among them: it steps aside
@@ -413,7 +435,7 @@ void MainWindow::runDialog(const std::function<void()> &fnRun)
     if (bLoupeShown)
         m_pLoupe->hide();
     fnRun();
-    if (bLoupeShown && QtApplication::instance()->loupe() && isVisible() &&
+    if (bLoupeShown && m_pSettings->value(Settings::kLoupe) && isVisible() &&
         !m_pLoupe->isVisible()) {
         m_pLoupe->show();
         m_pLoupe->refresh();
@@ -425,18 +447,18 @@ void MainWindow::runDialog(const std::function<void()> &fnRun)
 // while the loupe shows.
 void MainWindow::createLoupeCommands()
 {
-    QtApplication *pApp = QtApplication::instance();
     m_pMenu->addSeparator();
     m_pActionLoupe = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
                                         QStringLiteral("Loupe"));
     m_pActionLoupe->setCheckable(true);
-    m_pActionLoupe->setChecked(pApp->loupe());
+    m_pActionLoupe->setChecked(m_pSettings->value(Settings::kLoupe));
     m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
-    connect(m_pActionLoupe, &QAction::toggled, pApp, &QtApplication::setLoupe);
+    connect(m_pActionLoupe, &QAction::toggled, this,
+            [this](bool bLoupe) { m_pSettings->setValue(Settings::kLoupe, bLoupe); });
     m_pActionCopyColour = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
                                              QStringLiteral("Copy colour"));
     m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    m_pActionCopyColour->setEnabled(pApp->loupe());
+    m_pActionCopyColour->setEnabled(m_pSettings->value(Settings::kLoupe));
     connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);
     for (const int nKey : {int(Qt::Key_Plus), int(Qt::Key_Plus | Qt::SHIFT), int(Qt::Key_Equal)})
         addKeyCommand(QKeySequence(nKey), [this] { magnifyLoupe(1); });
@@ -453,7 +475,7 @@ void MainWindow::applyLoupe(bool bLoupe)
         return;
     }
     if (!m_pLoupe)
-        m_pLoupe = new QtLoupe(m_pRuler, this);
+        m_pLoupe = new QtLoupe(m_pSettings, m_pRuler, this);
     if (isVisible()) {
         m_pLoupe->show();
         m_pLoupe->refresh();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGridLayout;
@@ -19,9 +20,11 @@ class QtBevelRight;
 class QtRuler;
 class QtLoupe;
 class QtMeasureCommand;
+class QtSettings;
+enum class Setting : int;
 
-// The program's only top-level window: frameless and translucent, it holds
-// the ruler and its resize grips and owns the commands.
+// The ruler's window: frameless and translucent, it holds the ruler and its
+// resize grips and owns the commands.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -31,10 +34,13 @@ public:
     // opacity step.
     static constexpr qreal kMinimumOpacity = 0.1;
 
-    // The single main window, created without a parent on the first call.
-    static MainWindow *instance();
-
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The ruler reads, and the commands change, the settings given. The
+    // first ruler comes back where it was left and in the orientation it
+    // had then; it is horizontal and centred on the primary screen where no
+    // place was kept.
+    explicit MainWindow(QtSettings *pSettings, QWidget *parent = nullptr);
+    // A ruler of the orientation given, centred on the primary screen.
+    MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QSize minimumSizeHint() const override;
@@ -65,6 +71,10 @@ private:
 
     QSystemTrayIcon *trayIcon();
 
+    // Without an orientation, the window comes back where it was left.
+    MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> optOrientation,
+               QWidget *parent);
+    void followSetting(Setting eSetting);
     void applyOpacity(qreal rOpacity);
     void createTrayIcon();
     void createMenu();
@@ -98,6 +108,7 @@ private:
     // "Measure on screen" (Ctrl+M), in the context menu and the tray's.
     void createMeasureCommand();
 
+    QtSettings *m_pSettings = nullptr;
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.
@@ -117,6 +128,4 @@ private:
     QAction *m_pActionCopyColour = nullptr;
     QAction *m_pActionMeasure = nullptr;
     QtMeasureCommand *m_pMeasure = nullptr;
-
-    static MainWindow *s_pInstance;
 };

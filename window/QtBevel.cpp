@@ -1,7 +1,7 @@
 #include "window/QtBevel.h"
 
-#include "app/QtApplication.h"
-#include "ruler/Metric.h"
+#include "base/Metric.h"
+#include "settings/QtSettings.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -16,18 +16,20 @@ constexpr qreal kMidStop = 0.67;
 
 } // namespace
 
-QtBevel::QtBevel(QWidget *parent, Qt::Orientation eAxis)
-    : QWidget(parent), m_pWidget(parent), m_cDark(palette().color(QPalette::Dark)),
-      m_cLight(palette().color(QPalette::Light)), m_cMid(palette().color(QPalette::Mid)),
-      m_eAxis(eAxis)
+QtBevel::QtBevel(QtSettings *pSettings, QWidget *parent, Qt::Orientation eAxis)
+    : QWidget(parent), m_pSettings(pSettings), m_pWidget(parent),
+      m_cDark(palette().color(QPalette::Dark)), m_cLight(palette().color(QPalette::Light)),
+      m_cMid(palette().color(QPalette::Mid)), m_eAxis(eAxis)
 {
     setObjectName(QStringLiteral("QtBevel"));
     setAutoFillBackground(false);
     setCursor(eAxis == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
     followResolution(logicalDpiX(), logicalDpiY());
     // The grip paints from the ruler's colours: show a new one at once.
-    connect(QtApplication::instance(), &QtApplication::changed, this,
-            QOverload<>::of(&QWidget::update));
+    connect(m_pSettings, &QtSettings::changed, this, [this](Setting eSetting) {
+        if (eSetting == Setting::Background1 || eSetting == Setting::Background2)
+            update();
+    });
 }
 
 QtBevel::~QtBevel() = default;
@@ -136,6 +138,6 @@ int QtBevel::longestLength() const
 
 QColor QtBevel::rulerColor() const
 {
-    const QtApplication *pApp = QtApplication::instance();
-    return m_eAxis == Qt::Horizontal ? pApp->background2() : pApp->background1();
+    return m_pSettings->value(m_eAxis == Qt::Horizontal ? Settings::kBackground2
+                                                        : Settings::kBackground1);
 }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QtSettings;
+
 // A thin grip along one edge of the window that changes the window's length
 // along one axis while it is dragged with the left button: the width for the
 // grip at the right edge, the height for the one at the bottom. Everything
@@ -29,8 +31,9 @@ public:
     bool isAtStart() const { return m_bAtStart; }
 
 protected:
-    // eAxis is the direction in which the grip changes the window's size.
-    QtBevel(QWidget *parent, Qt::Orientation eAxis);
+    // eAxis is the direction in which the grip changes the window's size;
+    // the grip paints in the ruler's colours from the settings.
+    QtBevel(QtSettings *pSettings, QWidget *parent, Qt::Orientation eAxis);
 
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -53,6 +56,7 @@ private:
     // The ruler's colour at the side that touches the ruler.
     QColor rulerColor() const;
 
+    QtSettings *m_pSettings = nullptr;
     QWidget *m_pWidget = nullptr;
     QColor m_cDark;
     QColor m_cLight;

@@ -1,6 +1,7 @@
 #include "window/QtBevelBottom.h"
 
-QtBevelBottom::QtBevelBottom(QWidget *parent) : QtBevel(parent, Qt::Vertical)
+QtBevelBottom::QtBevelBottom(QtSettings *pSettings, QWidget *parent)
+    : QtBevel(pSettings, parent, Qt::Vertical)
 {
     setObjectName(QStringLiteral("QtBevelBottom"));
 }

@@ -8,6 +8,6 @@ class QtBevelBottom : public QtBevel
     Q_OBJECT
 
 public:
-    explicit QtBevelBottom(QWidget *parent);
+    QtBevelBottom(QtSettings *pSettings, QWidget *parent);
     ~QtBevelBottom() override;
 };

@@ -1,6 +1,7 @@
 #include "window/QtBevelRight.h"
 
-QtBevelRight::QtBevelRight(QWidget *parent) : QtBevel(parent, Qt::Horizontal)
+QtBevelRight::QtBevelRight(QtSettings *pSettings, QWidget *parent)
+    : QtBevel(pSettings, parent, Qt::Horizontal)
 {
     setObjectName(QStringLiteral("QtBevelRight"));
 }

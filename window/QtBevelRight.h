@@ -8,6 +8,6 @@ class QtBevelRight : public QtBevel
     Q_OBJECT
 
 public:
-    explicit QtBevelRight(QWidget *parent);
+    QtBevelRight(QtSettings *pSettings, QWidget *parent);
     ~QtBevelRight() override;
 };

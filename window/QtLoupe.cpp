@@ -1,7 +1,7 @@
 #include "window/QtLoupe.h"
 
-#include "app/QtApplication.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtSettings.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -21,10 +21,11 @@ constexpr int kSettleMs = 60;
 
 } // namespace
 
-QtLoupe::QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow)
+QtLoupe::QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow)
     : QWidget(pRulerWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                 Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
-      m_pRuler(pRuler), m_pRulerWindow(pRulerWindow), m_readout(pRuler->readout())
+      m_pSettings(pSettings), m_pRuler(pRuler), m_pRulerWindow(pRulerWindow),
+      m_readout(pRuler->readout())
 {
     setObjectName(QStringLiteral("QtLoupe"));
     setWindowTitle(QStringLiteral("Loupe"));
@@ -93,7 +94,7 @@ void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
     QScreen *pScreen = m_pRulerWindow->screen();
     if (!pScreen)
         return;
-    const Qt::Orientation eOrientation = QtApplication::instance()->orientation();
+    const Qt::Orientation eOrientation = m_pRuler->orientation();
     const QtScreenMetrics metrics = m_pRuler->screenMetrics();
     const double rDpi = eOrientation == Qt::Horizontal ? metrics.dpiX() : metrics.dpiY();
     const int nPixels = QtLoupePlacement::sourcePixels(m_nMagnification, rDpi);
@@ -172,7 +173,7 @@ void QtLoupe::wheelEvent(QWheelEvent *pEvent)
 // the loupe hides and shows with the window.
 bool QtLoupe::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
-    if (pWatched != m_pRulerWindow || !QtApplication::instance()->loupe())
+    if (pWatched != m_pRulerWindow || !m_pSettings->value(Settings::kLoupe))
         return QWidget::eventFilter(pWatched, pEvent);
     switch (pEvent->type()) {
     case QEvent::Move:

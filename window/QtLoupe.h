@@ -1,13 +1,14 @@
 #pragma once
 
+#include "base/QtLoupePlacement.h"
 #include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtLoupePlacement.h"
 #include "ruler/QtRulerReadout.h"
 
 #include <QTimer>
 #include <QWidget>
 
 class QtRuler;
+class QtSettings;
 
 // The loupe's window: small and frameless, beside the ruler, it shows a
 // small area where the indicator line leaves the ruler's edge, magnified
@@ -25,8 +26,8 @@ class QtLoupe : public QWidget
 
 public:
     // The ruler it reads beside, and the window that holds the ruler, whose
-    // moves and wheel turns it follows.
-    QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow);
+    // moves and wheel turns it follows while the settings have it on.
+    QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow);
 
     int magnification() const { return m_nMagnification; }
     // Within kMinimumMagnification to kMaximumMagnification; shown at once.
@@ -63,6 +64,7 @@ private:
     QImage readArea(const QRect &rectSource);
     int wheelSteps(QWheelEvent *pEvent);
 
+    QtSettings *m_pSettings = nullptr;
     QtRuler *m_pRuler = nullptr;
     QWidget *m_pRulerWindow = nullptr;
     int m_nMagnification = QtLoupePlacement::kDefaultMagnification;

@@ -1,10 +1,10 @@
 #include "window/QtMeasureCommand.h"
 
-#include "app/QtApplication.h"
-#include "app/QtCalibrationStore.h"
-#include "app/QtCustomScaleStore.h"
 #include "measure/QtMeasureLayer.h"
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtScreenMetrics.h"
+#include "settings/QtCalibrationStore.h"
+#include "settings/QtCustomScaleStore.h"
+#include "settings/QtSettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,15 +15,15 @@
 namespace {
 
 // The unit of one screen, as the ruler would measure on it.
-QtMeasureUnit unitOf(QtApplication *pApp, QScreen *pScreen)
+QtMeasureUnit unitOf(QtSettings *pSettings, QScreen *pScreen)
 {
     QtRulerUnit::Choice choice;
-    choice.eMetric = pApp->metric();
-    if (pApp->customScale()->isSelected())
-        choice.custom = pApp->customScale()->scale();
-    choice.bPixelsAt100 = pApp->pixelsAt100();
+    choice.eMetric = pSettings->value(Settings::kMetric);
+    if (pSettings->customScale()->isSelected())
+        choice.custom = pSettings->customScale()->scale();
+    choice.bPixelsAt100 = pSettings->value(Settings::kPixelsAt100);
     const QtScreenMetrics metrics = QtScreenMetrics::of(pScreen);
-    QtCalibrationStore *pCalibration = pApp->calibration();
+    QtCalibrationStore *pCalibration = pSettings->calibration();
     pCalibration->carryOver(metrics.previousId(), metrics.id());
     std::optional<double> optFactor;
     if (pCalibration->contains(metrics.id()))
@@ -33,8 +33,8 @@ QtMeasureUnit unitOf(QtApplication *pApp, QScreen *pScreen)
 
 } // namespace
 
-QtMeasureCommand::QtMeasureCommand(QtApplication *pApp, QObject *pParent)
-    : QObject(pParent), m_pApp(pApp)
+QtMeasureCommand::QtMeasureCommand(QtSettings *pSettings, QObject *pParent)
+    : QObject(pParent), m_pSettings(pSettings)
 {
     setObjectName(QStringLiteral("QtMeasureCommand"));
 }
@@ -49,8 +49,10 @@ bool QtMeasureCommand::isOpen() const
 void QtMeasureCommand::createLayer()
 {
     m_pLayer = new QtMeasureLayer(&m_grab, this);
-    connect(m_pLayer, &QtMeasureLayer::toolChanged, m_pApp, &QtApplication::setMeasureTool);
-    connect(m_pLayer, &QtMeasureLayer::loupeChanged, m_pApp, &QtApplication::setLoupe);
+    connect(m_pLayer, &QtMeasureLayer::toolChanged, this,
+            [this](MeasureTool eTool) { m_pSettings->setValue(Settings::kMeasureTool, eTool); });
+    connect(m_pLayer, &QtMeasureLayer::loupeChanged, this,
+            [this](bool bLoupe) { m_pSettings->setValue(Settings::kLoupe, bLoupe); });
     connect(m_pLayer, &QtMeasureLayer::closed, this, &QtMeasureCommand::closed);
 }
 
@@ -62,7 +64,8 @@ void QtMeasureCommand::open(const QList<QWidget *> &listOwnWindows)
         createLayer();
     std::vector<QtMeasureLayer::Screen> vScreens;
     for (QScreen *pScreen : QGuiApplication::screens())
-        vScreens.push_back({pScreen, unitOf(m_pApp, pScreen)});
-    m_pLayer->setLoupe(m_pApp->loupe());
-    m_pLayer->open(vScreens, m_pApp->edgeTolerance(), m_pApp->measureTool(), listOwnWindows);
+        vScreens.push_back({pScreen, unitOf(m_pSettings, pScreen)});
+    m_pLayer->setLoupe(m_pSettings->value(Settings::kLoupe));
+    m_pLayer->open(vScreens, m_pSettings->value(Settings::kEdgeTolerance),
+                   m_pSettings->value(Settings::kMeasureTool), listOwnWindows);
 }

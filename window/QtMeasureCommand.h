@@ -6,7 +6,7 @@
 #include <QObject>
 
 class QWidget;
-class QtApplication;
+class QtSettings;
 class QtMeasureLayer;
 
 // "Measure on screen": opens the measuring layer with what the ruler
@@ -21,7 +21,8 @@ class QtMeasureCommand : public QObject
     Q_OBJECT
 
 public:
-    QtMeasureCommand(QtApplication *pApp, QObject *pParent);
+    // The layer measures in the settings' unit and keeps its choices there.
+    QtMeasureCommand(QtSettings *pSettings, QObject *pParent);
     ~QtMeasureCommand() override;
 
     // Hides the windows given (those shown) while the pictures are taken and
@@ -38,7 +39,7 @@ signals:
 private:
     void createLayer();
 
-    QtApplication *m_pApp = nullptr;
+    QtSettings *m_pSettings = nullptr;
     QtScreenGrab m_grab;
     QtMeasureLayer *m_pLayer = nullptr;
 };

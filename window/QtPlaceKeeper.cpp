@@ -1,9 +1,9 @@
 #include "window/QtPlaceKeeper.h"
 
-#include "app/QtApplication.h"
-#include "app/QtRulerPlaceStore.h"
-#include "ruler/QtMonitorIdentity.h"
-#include "ruler/QtScreenMetrics.h"
+#include "platform/QtMonitorIdentity.h"
+#include "platform/QtScreenMetrics.h"
+#include "ruler/QtRuler.h"
+#include "settings/QtRulerPlaceStore.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,11 +11,10 @@
 #include <QWidget>
 #include <QWindow>
 
-QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtApplication *pApp)
-    : QObject(pWindow), m_pWindow(pWindow), m_pApp(pApp)
+QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtRulerPlaceStore *pStore)
+    : QObject(pWindow), m_pWindow(pWindow), m_pStore(pStore)
 {
     setObjectName(QStringLiteral("QtPlaceKeeper"));
-    const QtRulerPlaceStore *pStore = m_pApp->placeStore();
     // Nothing kept: no screen needs naming.
     if (pStore->places().isEmpty())
         return;
@@ -32,14 +31,19 @@ QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtApplication *pApp)
     if (!m_start.isValid())
         return;
     m_pStartScreen = listScreens.at(m_start.screen());
-    m_pApp->setOrientation(m_start.orientation());
     m_pWindow->setGeometry(m_start.rect());
 }
 
 QtPlaceKeeper::~QtPlaceKeeper() = default;
 
-void QtPlaceKeeper::restore()
+Qt::Orientation QtPlaceKeeper::startOrientation() const
 {
+    return m_start.isValid() ? m_start.orientation() : Qt::Horizontal;
+}
+
+void QtPlaceKeeper::restore(const QtRuler *pRuler)
+{
+    m_pRuler = pRuler;
     QScreen *pScreen = m_pStartScreen;
     QRect rect = m_start.rect();
     if (!m_start.isValid() || !pScreen) {
@@ -51,11 +55,11 @@ void QtPlaceKeeper::restore()
     }
     m_pWindow->resize(rect.size());
     m_pWindow->move(rect.topLeft());
-    m_pApp->placeStore()->setStart(screenId(pScreen), placeOn(pScreen));
+    m_pStore->setStart(screenId(pScreen), placeOn(pScreen));
 
     m_pWindow->installEventFilter(this);
     // A turn that leaves the window's size as it was (one inch square).
-    connect(m_pApp, &QtApplication::orientationChanged, this, &QtPlaceKeeper::report);
+    connect(m_pRuler, &QtRuler::orientationChanged, this, &QtPlaceKeeper::report);
 }
 
 bool QtPlaceKeeper::eventFilter(QObject *pWatched, QEvent *pEvent)
@@ -95,7 +99,7 @@ QString QtPlaceKeeper::screenId(QScreen *pScreen)
 
 QtRulerPlace QtPlaceKeeper::placeOn(const QScreen *pScreen) const
 {
-    const Qt::Orientation eOrientation = m_pApp->orientation();
+    const Qt::Orientation eOrientation = m_pRuler->orientation();
     const QSize size = m_pWindow->size();
     return QtRulerPlace(m_pWindow->pos() - pScreen->geometry().topLeft(),
                         eOrientation == Qt::Horizontal ? size.width() : size.height(),
@@ -111,5 +115,5 @@ void QtPlaceKeeper::report()
     QScreen *pScreen = currentScreen();
     if (!pScreen)
         return;
-    m_pApp->placeStore()->setPlace(screenId(pScreen), placeOn(pScreen));
+    m_pStore->setPlace(screenId(pScreen), placeOn(pScreen));
 }

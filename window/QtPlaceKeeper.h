@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ruler/QtStartPlace.h"
+#include "base/QtStartPlace.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +8,8 @@
 
 class QScreen;
 class QWidget;
-class QtApplication;
+class QtRuler;
+class QtRulerPlaceStore;
 
 // Brings the ruler's window back to where it was left (QtStartPlace
 // chooses the place, QtRulerPlaceStore keeps it in the settings), and tells
@@ -20,16 +21,19 @@ class QtPlaceKeeper : public QObject
     Q_OBJECT
 
 public:
-    // Chooses where the window starts. The ruler's orientation is set in the
-    // model at once and the window put on that place's screen, so that the
-    // ruler, made after this, is laid out for both.
-    QtPlaceKeeper(QWidget *pWindow, QtApplication *pApp);
+    // Chooses where the window starts, among the places the store keeps.
+    // The window is put on that place's screen at once, and the ruler, made
+    // after this, takes startOrientation(), so that it is laid out for both.
+    QtPlaceKeeper(QWidget *pWindow, QtRulerPlaceStore *pStore);
     ~QtPlaceKeeper() override;
+
+    // The orientation of the place chosen; horizontal where none was kept.
+    Qt::Orientation startOrientation() const;
 
     // Once the ruler has laid the window out: gives the window its length
     // and position, or centres it on the primary screen where no place was
-    // kept, and from then on follows it.
-    void restore();
+    // kept, and from then on follows it and the ruler's orientation.
+    void restore(const QtRuler *pRuler);
 
 protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
@@ -42,7 +46,8 @@ private:
     void report();
 
     QWidget *m_pWindow = nullptr;
-    QtApplication *m_pApp = nullptr;
+    QtRulerPlaceStore *m_pStore = nullptr;
+    const QtRuler *m_pRuler = nullptr;
     QtStartPlace m_start;
     QPointer<QScreen> m_pStartScreen;
     // The screen last named and its name: naming one asks the system for
