@@ -6,10 +6,12 @@
 // and the drawing, against the same baseline. And a run of window moves
 // handled together (arrow keys that came faster than the program handles
 // them) with the loupe shown, against the same run with it hidden.
+#include "BenchSettings.h"
 #include "app/QtApplication.h"
+#include "base/QtLoupePlacement.h"
 #include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtLoupePlacement.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtSettings.h"
 #include "window/QtLoupe.h"
 
 #include <QElapsedTimer>
@@ -62,14 +64,14 @@ int main(int argc, char **argv)
         return 1;
     }
     QWidget host(nullptr, Qt::FramelessWindowHint);
-    auto *pRuler = new QtRuler(&host);
+    auto *pRuler = new QtRuler(benchSettings(), &host);
     host.setFixedSize(kRulerSize);
     pRuler->setGeometry(QRect(QPoint(0, 0), kRulerSize));
     host.move(0, 0);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         return 1;
-    QtLoupe loupe(pRuler, &host);
+    QtLoupe loupe(benchSettings(), pRuler, &host);
     loupe.show();
     if (!QTest::qWaitForWindowExposed(&loupe))
         return 1;
@@ -135,7 +137,7 @@ int main(int argc, char **argv)
 
     // The ruler's window moved to and fro a pixel at a time, each move
     // handled as a key press handles it, then the event loop's next pass.
-    app.setLoupe(true);
+    app.settings()->setValue(Settings::kLoupe, true);
     const auto run = [&host] {
         const QPoint ptStart = host.pos();
         for (int i = 0; i < kMovesPerRun; ++i)

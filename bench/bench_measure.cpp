@@ -12,6 +12,7 @@
 //           and what is left once it closed.
 // scripts/bench.sh runs "open" and "memory" at 1920x1080 and "move" at
 // 3840x2160.
+#include "BenchSettings.h"
 #include "app/QtApplication.h"
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
@@ -246,7 +247,7 @@ void benchMove(QTextStream &out)
 
     // The ruler above the layer, along the screen's top.
     QWidget host(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    auto *pRuler = new QtRuler(&host);
+    auto *pRuler = new QtRuler(benchSettings(), &host);
     host.setFixedSize(kRulerSize);
     pRuler->setGeometry(QRect(QPoint(0, 0), kRulerSize));
     host.move(0, 0);

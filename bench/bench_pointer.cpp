@@ -7,6 +7,7 @@
 // least any repaint costs on this path (one pixel of a bare window, which
 // still waits for the server to be done with the pixels sent last); and the
 // full redraw of the cached image. Needs a screen at least 3840 pixels wide.
+#include "BenchSettings.h"
 #include "app/QtApplication.h"
 #include "ruler/QtRuler.h"
 #include "support/QtRulerTestAccess.h"
@@ -132,7 +133,7 @@ public:
         m_pBare->show();
         m_pBare->installEventFilter(&m_counter);
         waitForPaint();
-        m_pRuler = new QtRuler(m_pHost.get());
+        m_pRuler = new QtRuler(benchSettings(), m_pHost.get());
         m_pHost->setFixedSize(size);
         m_pRuler->setGeometry(QRect(QPoint(0, 0), size));
         m_pHost->move(0, 0);

@@ -1,3 +1,4 @@
+#include "BenchSettings.h"
 #include "app/QtApplication.h"
 #include "ruler/QtRuler.h"
 #include "support/QtRulerTestAccess.h"
@@ -67,16 +68,15 @@ void BenchRuler::cleanup()
 {
     m_pHost.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->setOrientation(Qt::Horizontal);
 }
 
 void BenchRuler::makeRuler()
 {
     QFETCH(QSize, size);
     const bool bVertical = size.height() > size.width();
-    QtApplication::instance()->setOrientation(bVertical ? Qt::Vertical : Qt::Horizontal);
     m_pHost = std::make_unique<QWidget>();
-    m_pRuler = new QtRuler(m_pHost.get());
+    m_pRuler =
+        new QtRuler(benchSettings(), m_pHost.get(), bVertical ? Qt::Vertical : Qt::Horizontal);
     m_pHost->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
     m_pRuler->setGeometry(QRect(QPoint(0, 0), size));

@@ -6,9 +6,11 @@
 // snaps now and then. Against that, one reading of the strip (the screen
 // grab and the scan), which snapping does when the strip is stale. Needs a
 // screen at least 3840 pixels wide for the long ruler.
+#include "BenchSettings.h"
 #include "app/QtApplication.h"
 #include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtSettings.h"
 #include "window/MainWindow.h"
 
 #include <QElapsedTimer>
@@ -70,7 +72,7 @@ void measure(int nLength, QTextStream &out)
     Bars bars;
     bars.setGeometry(0, 0, nLength, kFixtureDepth);
     bars.show();
-    MainWindow window;
+    MainWindow window(benchSettings());
     window.setWindowFlag(Qt::BypassWindowManagerHint);
     window.move(0, kFixtureDepth);
     window.resize(nLength, window.height());
@@ -78,15 +80,15 @@ void measure(int nLength, QTextStream &out)
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&bars))
         return;
     auto *pRuler = window.findChild<QtRuler *>();
-    QtApplication *pApp = QtApplication::instance();
+    QtSettings *pSettings = benchSettings();
     std::vector<qint64> vOff, vOn, vRead;
     int nX = 1;
     const int nWidth = pRuler->width();
     for (int i = 0; i < kWarmUp + kSamples; ++i) {
         nX = nX % (nWidth - 1) + 1;
-        pApp->setSnapToEdges(false);
+        pSettings->setValue(Settings::kSnapToEdges, false);
         const qint64 nOff = move(pRuler, nX);
-        pApp->setSnapToEdges(true);
+        pSettings->setValue(Settings::kSnapToEdges, true);
         const qint64 nOn = move(pRuler, nX);
         QElapsedTimer timer;
         timer.start();
@@ -98,7 +100,7 @@ void measure(int nLength, QTextStream &out)
         vOn.push_back(nOn);
         vRead.push_back(nRead);
     }
-    pApp->setSnapToEdges(false);
+    pSettings->setValue(Settings::kSnapToEdges, false);
     const double rOff = medianUs(vOff);
     const double rOn = medianUs(vOn);
     const double rRead = medianUs(vRead);

@@ -1,7 +1,8 @@
+#include "settings/QtSettings.h"
 #include "support/AppRuns.h"
 #include "support/TestSupport.h"
 
-#include "app/QtCalibrationStore.h"
+#include "settings/QtCalibrationStore.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,7 +56,7 @@ void TestCalibrationFile::twoScreensRoundTrip()
 {
     {
         auto pApp = makeApp();
-        QtCalibrationStore *pStore = pApp->calibration();
+        QtCalibrationStore *pStore = pApp->settings()->calibration();
         QSignalSpy spy(pStore, &QtCalibrationStore::factorChanged);
         pStore->setFactor(kScreenA, 1.25);
         pStore->setFactor(kScreenB, 0.8125);
@@ -66,7 +67,7 @@ void TestCalibrationFile::twoScreensRoundTrip()
     QCOMPARE(settings.value(QStringLiteral("Calibration/") + kScreenA).toString(),
              QStringLiteral("1.25"));
     auto pApp = makeApp();
-    const QtCalibrationStore *pStore = pApp->calibration();
+    const QtCalibrationStore *pStore = pApp->settings()->calibration();
     QVERIFY(pStore->contains(kScreenA));
     QCOMPARE(pStore->factor(kScreenA), 1.25);
     QCOMPARE(pStore->factor(kScreenB), 0.8125);
@@ -83,9 +84,9 @@ void TestCalibrationFile::neverCalibratedWritesNoSection()
     QVERIFY(today.startsWith("[General]\n"));
     {
         auto pApp = makeApp();
-        QVERIFY(!pApp->calibration()->contains(kScreenA));
-        pApp->setMetric(Metric(2));
-        pApp->setMetric(Metric(1));
+        QVERIFY(!pApp->settings()->calibration()->contains(kScreenA));
+        pApp->settings()->setValue(Settings::kMetric, Metric(2));
+        pApp->settings()->setValue(Settings::kMetric, Metric(1));
     }
     QCOMPARE(fileContent(), today);
     QVERIFY(!fileContent().contains("Calibration"));
@@ -95,14 +96,14 @@ void TestCalibrationFile::nineKeysUnchangedByCalibration()
 {
     {
         auto pApp = makeApp();
-        pApp->setMetric(Metric(2));
-        pApp->setBackground1(QColor(QStringLiteral("#123456")));
+        pApp->settings()->setValue(Settings::kMetric, Metric(2));
+        pApp->settings()->setValue(Settings::kBackground1, QColor(QStringLiteral("#123456")));
     }
     const QByteArray general = TestSupport::iniSection(fileContent(), "General");
     QCOMPARE(general.count('\n'), 10);
     {
         auto pApp = makeApp();
-        pApp->calibration()->setFactor(kScreenA, 1.25);
+        pApp->settings()->calibration()->setFactor(kScreenA, 1.25);
     }
     const QByteArray content = fileContent();
     QCOMPARE(TestSupport::iniSection(content, "General"), general);
@@ -117,8 +118,8 @@ void TestCalibrationFile::unknownKeysAndOtherScreensKept()
                                               "[Elsewhere]\nother=1\n"));
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->calibration()->factor(QStringLiteral("older_1024x768")), 1.5);
-        pApp->calibration()->setFactor(kScreenA, 0.9);
+        QCOMPARE(pApp->settings()->calibration()->factor(QStringLiteral("older_1024x768")), 1.5);
+        pApp->settings()->calibration()->setFactor(kScreenA, 0.9);
     }
     QSettings settings(iniFile(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("Calibration/older_1024x768")).toString(),
@@ -136,12 +137,12 @@ void TestCalibrationFile::resetRemovesOnlyThatScreen()
 {
     {
         auto pApp = makeApp();
-        pApp->calibration()->setFactor(kScreenA, 1.25);
-        pApp->calibration()->setFactor(kScreenB, 1.5);
+        pApp->settings()->calibration()->setFactor(kScreenA, 1.25);
+        pApp->settings()->calibration()->setFactor(kScreenB, 1.5);
     }
     {
         auto pApp = makeApp();
-        QtCalibrationStore *pStore = pApp->calibration();
+        QtCalibrationStore *pStore = pApp->settings()->calibration();
         QSignalSpy spy(pStore, &QtCalibrationStore::factorChanged);
         pStore->reset(kScreenA);
         pStore->reset(QStringLiteral("never_calibrated_1x1"));
@@ -165,7 +166,7 @@ void TestCalibrationFile::previousKeyCarriedOver()
     QVERIFY(TestSupport::writeFile(iniFile(), content));
     {
         auto pApp = makeApp();
-        QtCalibrationStore *pStore = pApp->calibration();
+        QtCalibrationStore *pStore = pApp->settings()->calibration();
         QVERIFY(!pStore->contains(strWithMonitor));
         pStore->carryOver(strPrevious, strWithMonitor);
         QVERIFY(pStore->contains(strWithMonitor));
@@ -174,8 +175,8 @@ void TestCalibrationFile::previousKeyCarriedOver()
     QCOMPARE(TestSupport::iniSection(fileContent(), "Calibration"), content);
     {
         auto pApp = makeApp();
-        pApp->calibration()->carryOver(strPrevious, strWithMonitor);
-        pApp->calibration()->setFactor(strWithMonitor, 1.5);
+        pApp->settings()->calibration()->carryOver(strPrevious, strWithMonitor);
+        pApp->settings()->calibration()->setFactor(strWithMonitor, 1.5);
     }
     QSettings settings(iniFile(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("Calibration/") + strPrevious).toString(),
@@ -184,7 +185,7 @@ void TestCalibrationFile::previousKeyCarriedOver()
              QStringLiteral("1.5"));
     {
         auto pApp = makeApp();
-        QtCalibrationStore *pStore = pApp->calibration();
+        QtCalibrationStore *pStore = pApp->settings()->calibration();
         pStore->carryOver(strPrevious, strWithMonitor);
         QCOMPARE(pStore->factor(strWithMonitor), 1.5);
         pStore->reset(strWithMonitor);
@@ -216,7 +217,7 @@ void TestCalibrationFile::unusableFactorsIgnored()
     QVERIFY(TestSupport::writeFile(iniFile(), content));
     {
         auto pApp = makeApp();
-        QtCalibrationStore *pStore = pApp->calibration();
+        QtCalibrationStore *pStore = pApp->settings()->calibration();
         QVERIFY(!pStore->contains(kScreenA));
         pStore->setFactor(kScreenB, value.toDouble());
         QVERIFY(!pStore->contains(kScreenB));

@@ -1,7 +1,8 @@
+#include "settings/QtSettings.h"
 #include "support/AppRuns.h"
 #include "support/TestSupport.h"
 
-#include "app/QtCustomScaleStore.h"
+#include "settings/QtCustomScaleStore.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -71,7 +72,7 @@ void TestCustomScaleFile::scaleRoundTrip()
 {
     {
         auto pApp = makeApp();
-        QtCustomScaleStore *pStore = pApp->customScale();
+        QtCustomScaleStore *pStore = pApp->settings()->customScale();
         QSignalSpy spy(pStore, &QtCustomScaleStore::scaleChanged);
         pStore->setScale(kRatio);
         pStore->setScale(kRatio);
@@ -84,9 +85,9 @@ void TestCustomScaleFile::scaleRoundTrip()
     QCOMPARE(settings.value(QStringLiteral("CustomScale/m_bSelected")).toString(),
              QStringLiteral("true"));
     auto pApp = makeApp();
-    QCOMPARE(pApp->customScale()->scale(), kRatio);
-    QVERIFY(pApp->customScale()->isSelected());
-    QCOMPARE(pApp->metric(), Centimeter);
+    QCOMPARE(pApp->settings()->customScale()->scale(), kRatio);
+    QVERIFY(pApp->settings()->customScale()->isSelected());
+    QCOMPARE(pApp->settings()->value(Settings::kMetric), Centimeter);
 }
 
 // Choosing one of the three units leaves the scale in the file, not chosen;
@@ -95,21 +96,21 @@ void TestCustomScaleFile::otherUnitKeepsScale()
 {
     {
         auto pApp = makeApp();
-        pApp->customScale()->setScale(kLength);
-        pApp->customScale()->setSelected(false);
-        pApp->setMetric(Inch);
+        pApp->settings()->customScale()->setScale(kLength);
+        pApp->settings()->customScale()->setSelected(false);
+        pApp->settings()->setValue(Settings::kMetric, Inch);
     }
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->customScale()->scale(), kLength);
-        QVERIFY(!pApp->customScale()->isSelected());
-        QCOMPARE(pApp->metric(), Inch);
-        pApp->customScale()->clear();
+        QCOMPARE(pApp->settings()->customScale()->scale(), kLength);
+        QVERIFY(!pApp->settings()->customScale()->isSelected());
+        QCOMPARE(pApp->settings()->value(Settings::kMetric), Inch);
+        pApp->settings()->customScale()->clear();
     }
     QVERIFY(!fileContent().contains("CustomScale"));
     auto pApp = makeApp();
-    QVERIFY(!pApp->customScale()->scale().isValid());
-    QVERIFY(!pApp->customScale()->isSelected());
+    QVERIFY(!pApp->settings()->customScale()->scale().isValid());
+    QVERIFY(!pApp->settings()->customScale()->isSelected());
 }
 
 // Setting a scale leaves the nine keys as they were, m_eMetric included,
@@ -119,7 +120,7 @@ void TestCustomScaleFile::nineKeysByteForByte()
     QVERIFY(TestSupport::writeFile(iniFile(), kNineKeys));
     {
         auto pApp = makeApp();
-        pApp->customScale()->setScale(kRatio);
+        pApp->settings()->customScale()->setScale(kRatio);
     }
     const QByteArray content = fileContent();
     QCOMPARE(TestSupport::iniSection(content, "General"), kNineKeys);
@@ -138,15 +139,15 @@ void TestCustomScaleFile::fileWithoutSectionLoadsAsToday()
     QVERIFY(TestSupport::writeFile(iniFile(), kNineKeys));
     {
         auto pApp = makeApp();
-        QVERIFY(!pApp->customScale()->scale().isValid());
-        QVERIFY(!pApp->customScale()->isSelected());
-        QCOMPARE(pApp->metric(), Inch);
-        QVERIFY(!pApp->pixelsAt100());
+        QVERIFY(!pApp->settings()->customScale()->scale().isValid());
+        QVERIFY(!pApp->settings()->customScale()->isSelected());
+        QCOMPARE(pApp->settings()->value(Settings::kMetric), Inch);
+        QVERIFY(!pApp->settings()->value(Settings::kPixelsAt100));
         // Choosing a unit while there is no scale chooses no custom unit.
-        pApp->customScale()->setSelected(true);
-        QVERIFY(!pApp->customScale()->isSelected());
-        pApp->setMetric(Centimeter);
-        pApp->setMetric(Inch);
+        pApp->settings()->customScale()->setSelected(true);
+        QVERIFY(!pApp->settings()->customScale()->isSelected());
+        pApp->settings()->setValue(Settings::kMetric, Centimeter);
+        pApp->settings()->setValue(Settings::kMetric, Inch);
     }
     QCOMPARE(fileContent(), kNineKeys);
 }
@@ -163,9 +164,9 @@ void TestCustomScaleFile::unusableSectionIgnoredAndKept()
     QVERIFY(TestSupport::writeFile(iniFile(), custom + kNineKeys));
     {
         auto pApp = makeApp();
-        QVERIFY(!pApp->customScale()->scale().isValid());
-        QVERIFY(!pApp->customScale()->isSelected());
-        pApp->setMetric(Centimeter);
+        QVERIFY(!pApp->settings()->customScale()->scale().isValid());
+        QVERIFY(!pApp->settings()->customScale()->isSelected());
+        pApp->settings()->setValue(Settings::kMetric, Centimeter);
     }
     QCOMPARE(TestSupport::iniSection(fileContent(), "CustomScale"), custom);
 }
@@ -177,21 +178,21 @@ void TestCustomScaleFile::pixelsAt100SavedOnceUsed()
     QVERIFY(TestSupport::writeFile(iniFile(), kNineKeys));
     {
         auto pApp = makeApp();
-        QSignalSpy spy(pApp.get(), &QtApplication::pixelsAt100Changed);
-        pApp->setPixelsAt100(false);
+        QSignalSpy spy(pApp->settings(), &QtSettings::changed);
+        pApp->settings()->setValue(Settings::kPixelsAt100, false);
         QCOMPARE(spy.count(), 0);
     }
     QVERIFY(!fileContent().contains("m_bPixelsAt100"));
     {
         auto pApp = makeApp();
-        pApp->setPixelsAt100(true);
+        pApp->settings()->setValue(Settings::kPixelsAt100, true);
     }
     QSettings settings(iniFile(), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("m_bPixelsAt100")).toString(), QStringLiteral("true"));
     {
         auto pApp = makeApp();
-        QVERIFY(pApp->pixelsAt100());
-        pApp->setPixelsAt100(false);
+        QVERIFY(pApp->settings()->value(Settings::kPixelsAt100));
+        pApp->settings()->setValue(Settings::kPixelsAt100, false);
     }
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("m_bPixelsAt100")).toString(), QStringLiteral("false"));

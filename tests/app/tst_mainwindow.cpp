@@ -1,5 +1,7 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
+#include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
 
 #include <QGridLayout>
@@ -18,20 +20,20 @@ private slots:
     void opacityNeverBelowSmallestStep();
     void stayOnTopFromModel_data();
     void stayOnTopFromModel();
-    void singleInstance();
+    void windowsOfTheirOwn();
 };
 
 void TestMainWindow::cleanup()
 {
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setOpacity(0.8);
-    pApp->setStayOnTop(false);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kOpacity, 0.8);
+    pApp->settings()->setValue(Settings::kStayOnTop, false);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
 void TestMainWindow::frameAndLayout()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tavimet"));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -45,7 +47,7 @@ void TestMainWindow::frameAndLayout()
 
 void TestMainWindow::minimumIsOneLogicalInch()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     const int nDpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
     QCOMPARE(window.logicalDpiX(), nDpi);
     QCOMPARE(window.minimumSize(), QSize(nDpi, nDpi));
@@ -59,12 +61,12 @@ void TestMainWindow::minimumIsOneLogicalInch()
 
 void TestMainWindow::opacityFollowsModel()
 {
-    QtApplication *pApp = QtApplication::instance();
-    MainWindow window;
+    QtApplication *pApp = TestSupport::application();
+    MainWindow window(TestSupport::settings());
     QCOMPARE(window.windowOpacity(), 0.8);
-    pApp->setOpacity(0.5);
+    pApp->settings()->setValue(Settings::kOpacity, 0.5);
     QVERIFY(qAbs(window.windowOpacity() - 0.5) <= 1.0 / 255);
-    pApp->setOpacity(3.0); // the window clamps
+    pApp->settings()->setValue(Settings::kOpacity, 3.0); // the window clamps
     QCOMPARE(window.windowOpacity(), 1.0);
 }
 
@@ -88,15 +90,15 @@ void TestMainWindow::opacityNeverBelowSmallestStep()
     QFETCH(qreal, opacity);
     QFETCH(qreal, shown);
     const qreal rStep = 1.0 / 255; // the window system's opacity steps
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setOpacity(opacity);
-    MainWindow window;
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kOpacity, opacity);
+    MainWindow window(TestSupport::settings());
     QVERIFY2(qAbs(window.windowOpacity() - shown) <= rStep,
              qPrintable(QString::number(window.windowOpacity())));
-    pApp->setOpacity(0.5);
-    pApp->setOpacity(opacity);
+    pApp->settings()->setValue(Settings::kOpacity, 0.5);
+    pApp->settings()->setValue(Settings::kOpacity, opacity);
     QVERIFY(qAbs(window.windowOpacity() - shown) <= rStep);
-    QCOMPARE(pApp->opacity(), opacity);
+    QCOMPARE(pApp->settings()->value(Settings::kOpacity), opacity);
 }
 
 void TestMainWindow::stayOnTopFromModel_data()
@@ -109,19 +111,25 @@ void TestMainWindow::stayOnTopFromModel_data()
 void TestMainWindow::stayOnTopFromModel()
 {
     QFETCH(bool, stayOnTop);
-    QtApplication::instance()->setStayOnTop(stayOnTop);
-    MainWindow window;
+    TestSupport::settings()->setValue(Settings::kStayOnTop, stayOnTop);
+    MainWindow window(TestSupport::settings());
     QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), stayOnTop);
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
-void TestMainWindow::singleInstance()
+// Each window is a ruler of its own on the settings it shares.
+void TestMainWindow::windowsOfTheirOwn()
 {
-    MainWindow *pWindow = MainWindow::instance();
-    QVERIFY(pWindow);
-    QCOMPARE(MainWindow::instance(), pWindow);
-    QVERIFY(!pWindow->parent());
-    delete pWindow;
+    QtSettings *pSettings = TestSupport::settings();
+    MainWindow first(pSettings);
+    MainWindow second(pSettings, Qt::Vertical);
+    QVERIFY(first.isWindow());
+    QVERIFY(second.isWindow());
+    auto *pFirst = first.findChild<QtRuler *>();
+    auto *pSecond = second.findChild<QtRuler *>();
+    QVERIFY(pFirst && pSecond && pFirst != pSecond);
+    QCOMPARE(pFirst->orientation(), Qt::Horizontal);
+    QCOMPARE(pSecond->orientation(), Qt::Vertical);
 }
 
 TAVIMET_TEST_MAIN(TestMainWindow)

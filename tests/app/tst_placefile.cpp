@@ -1,7 +1,8 @@
+#include "settings/QtSettings.h"
 #include "support/AppRuns.h"
 #include "support/TestSupport.h"
 
-#include "app/QtRulerPlaceStore.h"
+#include "settings/QtRulerPlaceStore.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -59,7 +60,7 @@ void TestPlaceFile::roundTrip()
 {
     {
         auto pApp = m_runs.start();
-        QtRulerPlaceStore *pStore = pApp->placeStore();
+        QtRulerPlaceStore *pStore = pApp->settings()->placeStore();
         QVERIFY(pStore->places().isEmpty());
         pStore->setStart(kLaptop, kStart);
         QVERIFY(!pStore->isChanged());
@@ -72,7 +73,7 @@ void TestPlaceFile::roundTrip()
     QVERIFY2(section.contains("\nLastScreen=" + kLaptop.toLatin1() + '\n'), section.constData());
     QCOMPARE(section.count('\n'), 3);
     auto pApp = m_runs.start();
-    const QtRulerPlaceStore *pStore = pApp->placeStore();
+    const QtRulerPlaceStore *pStore = pApp->settings()->placeStore();
     QCOMPARE(pStore->places().value(kLaptop), kMoved);
     QCOMPARE(pStore->places().size(), 1);
     QCOMPARE(pStore->lastScreen(), kLaptop);
@@ -99,7 +100,7 @@ void TestPlaceFile::unmovedRunLeavesFileAsItWas()
     QVERIFY(TestSupport::writeFile(m_runs.iniFile(), content));
     {
         auto pApp = m_runs.start();
-        QtRulerPlaceStore *pStore = pApp->placeStore();
+        QtRulerPlaceStore *pStore = pApp->settings()->placeStore();
         pStore->setStart(kLaptop, kStart);
         if (moveAndBack) {
             pStore->setPlace(kMonitor, kMoved);
@@ -118,7 +119,7 @@ void TestPlaceFile::onlyTheEndScreenWritten()
     QVERIFY(TestSupport::writeFile(m_runs.iniFile(), kNineKeys + other));
     {
         auto pApp = m_runs.start();
-        QtRulerPlaceStore *pStore = pApp->placeStore();
+        QtRulerPlaceStore *pStore = pApp->settings()->placeStore();
         QCOMPARE(pStore->places().keys(), QStringList{kMonitor});
         pStore->setStart(kMonitor, pStore->places().value(kMonitor));
         pStore->setPlace(kMonitor, kStart);
@@ -141,7 +142,7 @@ void TestPlaceFile::onlyTheEndScreenWritten()
 void TestPlaceFile::anotherCopysPlaceKept()
 {
     auto pApp = m_runs.start();
-    QtRulerPlaceStore *pStore = pApp->placeStore();
+    QtRulerPlaceStore *pStore = pApp->settings()->placeStore();
     pStore->setStart(kLaptop, kStart);
     pStore->setPlace(kLaptop, kMoved);
     QVERIFY(TestSupport::writeFile(m_runs.iniFile(), kNineKeys + "[Placement]\n" +

@@ -1,14 +1,16 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
-#include "app/QtSettingsTable.h"
-#include "ruler/Metric.h"
+#include "base/Metric.h"
+#include "settings/QtSettingsTable.h"
 
 #include <QSignalSpy>
 
 #include <memory>
 #include <vector>
 
-// The settings model: defaults, the signals of its setters and the reset.
+// The settings object the application makes: defaults, what a change
+// announces, the typed keys and the reset.
 class TestQtApplication : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ private slots:
     void defaults();
     void settersStoreAndAnnounce_data();
     void settersStoreAndAnnounce();
-    void orientationAnnouncesItself();
+    void typedKeys();
     void resetToDefaults();
     void singleInstance();
 };
@@ -27,17 +29,16 @@ void TestQtApplication::defaults()
     const QtApplication *pApp = QtApplication::instance();
     QVERIFY(pApp);
     QCOMPARE(pApp->objectName(), QStringLiteral("QtApplication"));
-    QCOMPARE(pApp->indicator(), true);
-    QCOMPARE(pApp->stayOnTop(), false);
-    QCOMPARE(pApp->verticalUp(), false);
-    QCOMPARE(int(pApp->metric()), int(Centimeter));
-    QCOMPARE(pApp->background1(), QColor(0xff, 0xff, 0x00));
-    QCOMPARE(pApp->background2(), QColor(0xff, 0xff, 0x7f));
-    QCOMPARE(pApp->textColor(), QColor(0, 0, 0));
-    QCOMPARE(pApp->textFont(), QFont());
-    QCOMPARE(pApp->opacity(), 0.8);
-    QCOMPARE(pApp->orientation(), Qt::Horizontal);
-    QCOMPARE(pApp->showPixels(), false);
+    QCOMPARE(pApp->settings()->value(Settings::kIndicator), true);
+    QCOMPARE(pApp->settings()->value(Settings::kStayOnTop), false);
+    QCOMPARE(pApp->settings()->value(Settings::kVerticalUp), false);
+    QCOMPARE(int(pApp->settings()->value(Settings::kMetric)), int(Centimeter));
+    QCOMPARE(pApp->settings()->value(Settings::kBackground1), QColor(0xff, 0xff, 0x00));
+    QCOMPARE(pApp->settings()->value(Settings::kBackground2), QColor(0xff, 0xff, 0x7f));
+    QCOMPARE(pApp->settings()->value(Settings::kTextColor), QColor(0, 0, 0));
+    QCOMPARE(pApp->settings()->value(Settings::kTextFont), QFont());
+    QCOMPARE(pApp->settings()->value(Settings::kOpacity), 0.8);
+    QCOMPARE(pApp->settings()->value(Settings::kShowPixels), false);
     QVERIFY(pApp->iniFile().endsWith(QStringLiteral("/tst_qtapplication.ini")));
 }
 
@@ -45,105 +46,82 @@ void TestQtApplication::settersStoreAndAnnounce_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QByteArray>("signal");
 
-    const QByteArray changed = SIGNAL(changed());
-    const QByteArray metricChanged = SIGNAL(metricChanged());
-    const QByteArray opacityChanged = SIGNAL(opacityChanged(qreal));
-    QTest::newRow("indicator") << "m_bIndicator" << QVariant(false)
-                               << QByteArray(SIGNAL(indicatorChanged(bool)));
-    QTest::newRow("verticalUp") << "m_bVerticalUp" << QVariant(true)
-                                << QByteArray(SIGNAL(verticalUpChanged(bool)));
-    QTest::newRow("stay on top") << "m_bStayOnTop" << QVariant(true) << QByteArray();
-    QTest::newRow("metric") << "m_eMetric" << QVariant(int(Inch)) << metricChanged;
-    QTest::newRow("metric out of range") << "m_eMetric" << QVariant(-7) << metricChanged;
-    QTest::newRow("background1") << "m_cBackground1" << QVariant(QColor(Qt::red)) << changed;
-    QTest::newRow("background2") << "m_cBackground2" << QVariant(QColor(Qt::green)) << changed;
-    QTest::newRow("text colour") << "m_cText" << QVariant(QColor(Qt::blue)) << changed;
-    QTest::newRow("invalid colour") << "m_cText" << QVariant(QColor()) << changed;
-    QTest::newRow("font") << "m_fontText" << QVariant(QFont(QStringLiteral("Serif"), 21))
-                          << changed;
-    QTest::newRow("opacity") << "m_rOpacity" << QVariant(0.5) << opacityChanged;
-    QTest::newRow("opacity above one") << "m_rOpacity" << QVariant(3.0) << opacityChanged;
-    QTest::newRow("show pixels") << "m_bShowPixels" << QVariant(true) << changed;
+    QTest::newRow("indicator") << "m_bIndicator" << QVariant(false);
+    QTest::newRow("verticalUp") << "m_bVerticalUp" << QVariant(true);
+    QTest::newRow("stay on top") << "m_bStayOnTop" << QVariant(true);
+    QTest::newRow("metric") << "m_eMetric" << QVariant(int(Inch));
+    QTest::newRow("metric out of range") << "m_eMetric" << QVariant(-7);
+    QTest::newRow("background1") << "m_cBackground1" << QVariant(QColor(Qt::red));
+    QTest::newRow("background2") << "m_cBackground2" << QVariant(QColor(Qt::green));
+    QTest::newRow("text colour") << "m_cText" << QVariant(QColor(Qt::blue));
+    QTest::newRow("invalid colour") << "m_cText" << QVariant(QColor());
+    QTest::newRow("font") << "m_fontText" << QVariant(QFont(QStringLiteral("Serif"), 21));
+    QTest::newRow("opacity") << "m_rOpacity" << QVariant(0.5);
+    QTest::newRow("opacity above one") << "m_rOpacity" << QVariant(3.0);
+    QTest::newRow("show pixels") << "m_bShowPixels" << QVariant(true);
+    QTest::newRow("snap to edges") << "m_bSnapToEdges" << QVariant(true);
+    QTest::newRow("edge tolerance") << "m_nEdgeTolerance" << QVariant(40);
+    QTest::newRow("pixels at 100") << "m_bPixelsAt100" << QVariant(true);
+    QTest::newRow("loupe") << "m_bLoupe" << QVariant(true);
+    QTest::newRow("measure tool") << "Measure/m_eTool" << QVariant(3);
 }
 
-// A new value is stored and announced once, by its own signal and no other;
-// the same value again announces nothing; the old value back announces it
-// again.
+// A new value is stored and announced once, naming its own key; the same
+// value again announces nothing; the old value back announces it again.
 void TestQtApplication::settersStoreAndAnnounce()
 {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
-    QFETCH(QByteArray, signal);
 
-    QtApplication *pApp = QtApplication::instance();
+    QtSettings *pSettings = QtApplication::instance()->settings();
     const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
     QVERIFY(pKey);
-    const QVariant old = pKey->fnGet(*pApp);
+    const QVariant old = pSettings->variant(pKey->eSetting);
     QVERIFY(old != value);
-    const QList<QByteArray> signalList = {SIGNAL(changed()),
-                                          SIGNAL(metricChanged()),
-                                          SIGNAL(opacityChanged(qreal)),
-                                          SIGNAL(indicatorChanged(bool)),
-                                          SIGNAL(verticalUpChanged(bool)),
-                                          SIGNAL(orientationChanged(Qt::Orientation))};
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const QByteArray &one : signalList)
-        spies.push_back(std::make_unique<QSignalSpy>(pApp, one.constData()));
-    const auto fnCounts = [&] {
-        QMap<QByteArray, int> map;
-        for (size_t i = 0; i < spies.size(); ++i)
-            map[signalList.at(int(i))] = spies.at(i)->count();
-        return map;
-    };
-    const auto fnExpected = [&](int nCount) {
-        QMap<QByteArray, int> map;
-        for (const QByteArray &one : signalList)
-            map[one] = one == signal ? nCount : 0;
-        return map;
+    QSignalSpy spy(pSettings, &QtSettings::changed);
+    const auto fnAnnounced = [&spy] {
+        QList<Setting> listSettings;
+        for (const QList<QVariant> &arguments : spy)
+            listSettings.append(arguments.at(0).value<Setting>());
+        return listSettings;
     };
 
-    pKey->fnSet(*pApp, value);
-    QCOMPARE(pKey->fnGet(*pApp), value);
-    QCOMPARE(fnCounts(), fnExpected(1));
-    pKey->fnSet(*pApp, value);
-    QCOMPARE(fnCounts(), fnExpected(1));
-    pKey->fnSet(*pApp, old);
-    QCOMPARE(pKey->fnGet(*pApp), old);
-    QCOMPARE(fnCounts(), fnExpected(2));
-    if (signal == QByteArray(SIGNAL(opacityChanged(qreal))))
-        QCOMPARE(spies.at(2)->at(0).at(0).toReal(), value.toReal());
+    pSettings->setVariant(pKey->eSetting, value);
+    QCOMPARE(pSettings->variant(pKey->eSetting), value);
+    QCOMPARE(fnAnnounced(), QList<Setting>{pKey->eSetting});
+    pSettings->setVariant(pKey->eSetting, value);
+    QCOMPARE(spy.count(), 1);
+    pSettings->setVariant(pKey->eSetting, old);
+    QCOMPARE(pSettings->variant(pKey->eSetting), old);
+    QCOMPARE(fnAnnounced(), (QList<Setting>{pKey->eSetting, pKey->eSetting}));
 }
 
-// The orientation announces itself alone, with the new orientation.
-void TestQtApplication::orientationAnnouncesItself()
+// The typed keys read and write the same values as the table's path.
+void TestQtApplication::typedKeys()
 {
-    QtApplication *pApp = QtApplication::instance();
-    QSignalSpy orientation(pApp, &QtApplication::orientationChanged);
-    QSignalSpy others(pApp, &QtApplication::changed);
-    pApp->setOrientation(Qt::Vertical);
-    pApp->setOrientation(Qt::Vertical);
-    pApp->setIndicator(!pApp->indicator());
-    pApp->setVerticalUp(!pApp->verticalUp());
-    QCOMPARE(orientation.count(), 1);
-    QCOMPARE(orientation.at(0).at(0).value<Qt::Orientation>(), Qt::Vertical);
-    QCOMPARE(others.count(), 0);
-    pApp->resetToDefaults();
-    QCOMPARE(orientation.count(), 2);
-    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QtSettings *pSettings = QtApplication::instance()->settings();
+    pSettings->setValue(Settings::kMetric, Inch);
+    QCOMPARE(pSettings->variant(Setting::Metric), QVariant(int(Inch)));
+    pSettings->setValue(Settings::kMeasureTool, MeasureTool::Angle);
+    QCOMPARE(pSettings->variant(Setting::MeasureTool),
+             QVariant(MeasureTools::number(MeasureTool::Angle)));
+    pSettings->setVariant(Setting::EdgeTolerance, 100000);
+    QCOMPARE(pSettings->value(Settings::kEdgeTolerance), int(QtEdgeFinder::kMaximumTolerance));
+    pSettings->resetToDefaults();
+    QCOMPARE(pSettings->value(Settings::kMeasureTool), QtSettingsTable::kDefaultMeasureTool);
 }
 
 // Every key of the table back at the default the first start has.
 void TestQtApplication::resetToDefaults()
 {
     QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(Inch);
-    pApp->setTextColor(Qt::red);
-    pApp->setOpacity(0.3);
-    pApp->setStayOnTop(true);
-    pApp->setShowPixels(true);
-    pApp->resetToDefaults();
+    pApp->settings()->setValue(Settings::kMetric, Inch);
+    pApp->settings()->setValue(Settings::kTextColor, Qt::red);
+    pApp->settings()->setValue(Settings::kOpacity, 0.3);
+    pApp->settings()->setValue(Settings::kStayOnTop, true);
+    pApp->settings()->setValue(Settings::kShowPixels, true);
+    pApp->settings()->resetToDefaults();
     defaults();
 }
 

@@ -1,7 +1,10 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
-#include "app/QtSettingsFile.h"
-#include "app/QtSettingsTable.h"
+#include "ruler/QtRuler.h"
+#include "settings/QtSettingsFile.h"
+#include "settings/QtSettingsTable.h"
+#include "window/MainWindow.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -140,7 +143,7 @@ QStringList TestSettingsFile::sectionLines(const QString &strSection) const
 QVariant TestSettingsFile::modelValue(const QtApplication &app, const QString &key)
 {
     const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
-    return pKey ? pKey->fnGet(app) : QVariant();
+    return pKey ? app.settings()->variant(pKey->eSetting) : QVariant();
 }
 
 void TestSettingsFile::firstStartWritesNineKeys()
@@ -250,7 +253,8 @@ void TestSettingsFile::conversions()
     QCOMPARE(QSettings(iniFile(), QSettings::IniFormat).value(key), fileValue);
     const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
     QVERIFY(pKey);
-    QCOMPARE(generalLines().size(), pKey->fnInUse ? 10 : 9); // the nine and the one read
+    QCOMPARE(generalLines().size(),
+             pKey->eInUse != QtSettingsTable::InUse::Always ? 10 : 9); // the nine and the one read
 
     // A save that writes the value writes this text.
     QTemporaryDir dir;
@@ -282,12 +286,12 @@ void TestSettingsFile::opacityFromSliderRoundTrips()
     const QString written = QString::fromLatin1(aText.data(), int(result.ptr - aText.data()));
     {
         auto pApp = makeApp();
-        pApp->setOpacity(rOpacity);
+        pApp->settings()->setValue(Settings::kOpacity, rOpacity);
     }
     QVERIFY2(generalLines().contains(QStringLiteral("m_rOpacity=") + written),
              qPrintable(generalLines().join(QLatin1Char(' '))));
     auto pApp = makeApp();
-    QCOMPARE(pApp->opacity(), rOpacity); // exactly the same double
+    QCOMPARE(pApp->settings()->value(Settings::kOpacity), rOpacity); // exactly the same double
 }
 
 void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
@@ -296,8 +300,10 @@ void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
                                               "[Elsewhere]\nother=1\n"));
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->metric(), 2);
-        pApp->setOrientation(Qt::Vertical); // a run that ends vertical
+        QCOMPARE(pApp->settings()->value(Settings::kMetric), 2);
+        // A run that ends with a vertical ruler.
+        MainWindow window(pApp->settings());
+        window.findChild<QtRuler *>()->setOrientation(Qt::Vertical);
     }
     const QString text = TestSupport::readTextFile(iniFile());
     QVERIFY(text.contains(QStringLiteral("zzUnknown=kept")));
@@ -306,8 +312,9 @@ void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
     QCOMPARE(generalLines().size(), 10);
 
     auto pApp = makeApp();
-    QCOMPARE(pApp->orientation(), Qt::Horizontal);
-    QCOMPARE(pApp->metric(), 2);
+    MainWindow window(pApp->settings());
+    QCOMPARE(window.findChild<QtRuler *>()->orientation(), Qt::Horizontal);
+    QCOMPARE(pApp->settings()->value(Settings::kMetric), 2);
 }
 
 void TestSettingsFile::hostileFiles_data()
@@ -368,9 +375,9 @@ void TestSettingsFile::hostileFiles()
     {
         auto pApp = makeApp();
         if (metric >= 0)
-            QCOMPARE(pApp->metric(), metric);
-        metric = pApp->metric();
-        QVERIFY(std::isfinite(pApp->opacity()));
+            QCOMPARE(pApp->settings()->value(Settings::kMetric), metric);
+        metric = pApp->settings()->value(Settings::kMetric);
+        QVERIFY(std::isfinite(pApp->settings()->value(Settings::kOpacity)));
     }
     // At exit the file is valid and holds the nine keys.
     QSettings settings(iniFile(), QSettings::IniFormat);
@@ -436,8 +443,8 @@ void TestSettingsFile::failedSaveIsReported()
     QString boxText;
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->metric(), fault == ImmutableFile ? 0 : 1);
-        pApp->setMetric(Metric(2)); // cannot be saved
+        QCOMPARE(pApp->settings()->value(Settings::kMetric), fault == ImmutableFile ? 0 : 1);
+        pApp->settings()->setValue(Settings::kMetric, Metric(2)); // cannot be saved
         const QString pattern =
             QStringLiteral("^tst_settingsfile: the settings could not be saved to %1: .+$")
                 .arg(file);
@@ -488,14 +495,14 @@ void TestSettingsFile::damagedFileReportedAndKept()
     QString boxText;
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->metric(), 2);
+        QCOMPARE(pApp->settings()->value(Settings::kMetric), 2);
         TestSupport::onNextModal([&](QWidget *pModal) {
             if (auto *pBox = qobject_cast<QMessageBox *>(pModal))
                 boxText = pBox->text();
             pModal->close();
         });
         pApp->reportLoadProblem(nullptr);
-        pApp->setMetric(Metric(0));
+        pApp->settings()->setValue(Settings::kMetric, Metric(0));
         QTest::ignoreMessage(
             QtWarningMsg,
             QRegularExpression(
@@ -522,9 +529,9 @@ void TestSettingsFile::anotherCopySavedMeanwhile()
                                               "m_cText=#000000\nm_bIndicator=true\n"));
     {
         auto pApp = makeApp();
-        pApp->setMetric(Metric(2));
-        pApp->setIndicator(false);
-        pApp->setIndicator(true); // back to what it loaded: no change
+        pApp->settings()->setValue(Settings::kMetric, Metric(2));
+        pApp->settings()->setValue(Settings::kIndicator, false);
+        pApp->settings()->setValue(Settings::kIndicator, true); // back to what it loaded: no change
 
         QSettings other(iniFile(), QSettings::IniFormat);
         other.setValue(QStringLiteral("m_eMetric"), 0);
@@ -571,18 +578,19 @@ void TestSettingsFile::showPixelsWrittenOnceUsed()
         QVERIFY(TestSupport::writeFile(iniFile(), content));
     {
         auto pApp = makeApp();
-        QCOMPARE(pApp->showPixels(), content.contains("true"));
+        QCOMPARE(pApp->settings()->value(Settings::kShowPixels), content.contains("true"));
         if (switchOn)
-            pApp->setShowPixels(true);
+            pApp->settings()->setValue(Settings::kShowPixels, true);
         if (switchOff)
-            pApp->setShowPixels(false);
+            pApp->settings()->setValue(Settings::kShowPixels, false);
     }
     QStringList listShown = generalLines().filter(QStringLiteral("m_bShowPixels"));
     QCOMPARE(listShown, written.isEmpty() ? QStringList() : QStringList(written));
     QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
 
     auto pApp = makeApp();
-    QCOMPARE(pApp->showPixels(), written.endsWith(QLatin1String("true")));
+    QCOMPARE(pApp->settings()->value(Settings::kShowPixels),
+             written.endsWith(QLatin1String("true")));
 }
 
 void TestSettingsFile::edgeSettingsWrittenOnceUsed_data()
@@ -617,7 +625,7 @@ void TestSettingsFile::edgeSettingsWrittenOnceUsed()
         const QtSettingsTable::Key *pKey = QtSettingsTable::find(key);
         QVERIFY(pKey);
         for (const QVariant &value : values)
-            pKey->fnSet(*pApp, value);
+            pApp->settings()->setVariant(pKey->eSetting, value);
     }
     QCOMPARE(generalLines().filter(key), written.isEmpty() ? QStringList() : QStringList(written));
     QCOMPARE(generalLines().size(), written.isEmpty() ? 9 : 10);
@@ -659,7 +667,7 @@ void TestSettingsFile::measureToolWrittenOnceChanged()
     {
         auto pApp = makeApp();
         for (const int nTool : tools)
-            pApp->setMeasureTool(MeasureTools::fromNumber(nTool));
+            pApp->settings()->setValue(Settings::kMeasureTool, MeasureTools::fromNumber(nTool));
     }
     QCOMPARE(sectionLines(QStringLiteral("Measure")),
              written.isEmpty() ? QStringList() : QStringList(written));
@@ -669,7 +677,7 @@ void TestSettingsFile::measureToolWrittenOnceChanged()
         QCOMPARE(TestSupport::readTextFile(iniFile()).toUtf8(), content);
 
     auto pApp = makeApp();
-    QCOMPARE(pApp->measureTool(), MeasureTools::fromNumber(nextRun));
+    QCOMPARE(pApp->settings()->value(Settings::kMeasureTool), MeasureTools::fromNumber(nextRun));
 }
 
 int main(int argc, char **argv)

@@ -1,9 +1,10 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
-#include "app/QtCalibrationStore.h"
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCalibrationStore.h"
 #include "window/MainWindow.h"
 
 #include <QComboBox>
@@ -103,7 +104,7 @@ private:
 void TestCalibrationView::cleanup()
 {
     m_pDialog.reset();
-    QtApplication::instance()->calibration()->reset(kId);
+    TestSupport::settings()->calibration()->reset(kId);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -111,7 +112,8 @@ void TestCalibrationView::showDialog(const QSize &sizeScreen)
 {
     const int nDpi = logicalDpi();
     m_pDialog = std::make_unique<QtDialogCalibration>(
-        QtScreenMetrics(nDpi, nDpi, sizeScreen, kId, nDpi * 1.25), nullptr);
+        QtScreenMetrics(nDpi, nDpi, sizeScreen, kId, nDpi * 1.25),
+        TestSupport::settings()->calibration(), nullptr);
     m_pDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pDialog.get()));
 }
@@ -241,7 +243,7 @@ void TestCalibrationView::placement()
 // Opened for the ruler at the top of the screen, the view lies below it.
 void TestCalibrationView::opensBesideRuler()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.move(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -250,7 +252,7 @@ void TestCalibrationView::opensBesideRuler()
         rectDialog = pModal->frameGeometry();
         pModal->close();
     });
-    QtDialogCalibration::run(window.findChild<QtRuler *>());
+    QtDialogCalibration::run(window.findChild<QtRuler *>(), TestSupport::settings()->calibration());
     QVERIFY(!rectDialog.isEmpty());
     const QRect rectScreen = window.screen()->availableGeometry();
     if (rectDialog.height() + window.height() > rectScreen.height())

@@ -1,12 +1,13 @@
+#include "settings/QtSettings.h"
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
-#include "app/QtCalibrationStore.h"
+#include "base/QtCalibration.h"
 #include "dialogs/QtCalibrationLine.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogSettings.h"
-#include "ruler/QtCalibration.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCalibrationStore.h"
 #include "window/MainWindow.h"
 
 #include <QComboBox>
@@ -60,7 +61,7 @@ private slots:
 private:
     void showDialog(const QtScreenMetrics &metrics);
     QtScreenMetrics screenMetrics(double rPhysicalDpi = 0.0) const;
-    QtCalibrationStore *store() const { return QtApplication::instance()->calibration(); }
+    QtCalibrationStore *store() const { return TestSupport::settings()->calibration(); }
 
     std::unique_ptr<QtDialogCalibration> m_pDialog;
     QtCalibrationLine *m_pLine = nullptr;
@@ -88,7 +89,8 @@ QtScreenMetrics TestDialogCalibration::screenMetrics(double rPhysicalDpi) const
 
 void TestDialogCalibration::showDialog(const QtScreenMetrics &metrics)
 {
-    m_pDialog = std::make_unique<QtDialogCalibration>(metrics, nullptr);
+    m_pDialog = std::make_unique<QtDialogCalibration>(
+        metrics, TestSupport::settings()->calibration(), nullptr);
     m_pDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pDialog.get()));
     m_pLine = m_pDialog->findChild<QtCalibrationLine *>();
@@ -267,7 +269,7 @@ void TestDialogCalibration::noMonitorChoiceWithoutPlausibleSize()
 // button to the same dialog.
 void TestDialogCalibration::openedFromMenuAndSettings()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString strId = window.findChild<QtRuler *>()->screenMetrics().id();
@@ -292,7 +294,7 @@ void TestDialogCalibration::openedFromMenuAndSettings()
     QVERIFY(bSeen);
     QVERIFY(qFuzzyCompare(store()->factor(strId), 334 * 25.4 / (85.6 * 96)));
 
-    auto *pSettings = new QtDialogSettings(window.findChild<QtRuler *>());
+    auto *pSettings = new QtDialogSettings(TestSupport::settings(), window.findChild<QtRuler *>());
     auto *pState = pSettings->findChild<QLabel *>(QStringLiteral("calibration"));
     QCOMPARE(pState->text(),
              QStringLiteral("1 cm = 39.0 px on this screen (calibrated, 1.032 times the logical "
@@ -318,7 +320,7 @@ void TestDialogCalibration::openedFromMenuAndSettings()
 // gives its factor against the new resolution.
 void TestDialogCalibration::statesFollowResolution()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *pRuler = window.findChild<QtRuler *>();
@@ -326,7 +328,7 @@ void TestDialogCalibration::statesFollowResolution()
     QCOMPARE(metricsBefore.dpiX(), 96);
     const QtScreenMetrics metricsAfter(144, 144, metricsBefore.size(), metricsBefore.id());
 
-    auto *pSettings = new QtDialogSettings(pRuler);
+    auto *pSettings = new QtDialogSettings(TestSupport::settings(), pRuler);
     auto *pState = pSettings->findChild<QLabel *>(QStringLiteral("calibration"));
     QVERIFY(pState->text().startsWith("1 cm = 37.8 px on this screen"));
     QString strCalibrationState;

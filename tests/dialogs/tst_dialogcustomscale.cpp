@@ -1,9 +1,10 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
-#include "app/QtCustomScaleStore.h"
 #include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtCustomScaleStore.h"
 #include "window/MainWindow.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 
 QtCustomScaleStore *store()
 {
-    return QtApplication::instance()->customScale();
+    return TestSupport::settings()->customScale();
 }
 
 QString labelText(QWidget *pDialog, const char *pszName)
@@ -61,14 +62,14 @@ private:
 
 void TestDialogCustomScale::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     store()->clear();
 }
 
 void TestDialogCustomScale::cleanup()
 {
     m_pDialog.reset();
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     store()->clear();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
@@ -77,7 +78,8 @@ void TestDialogCustomScale::typeIntoDialog(const QString &strText, double rSpan,
                                            const QLocale &locale)
 {
     m_pDialog =
-        std::make_unique<QtDialogCustomScale>(rSpan, QtCustomScaleParser(96, 1.0, locale), nullptr);
+        std::make_unique<QtDialogCustomScale>(rSpan, QtCustomScaleParser(96, 1.0, locale),
+                                              TestSupport::settings()->customScale(), nullptr);
     m_pDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pDialog.get()));
     auto *pText = m_pDialog->findChild<QLineEdit *>(QStringLiteral("scaleText"));
@@ -170,7 +172,7 @@ void TestDialogCustomScale::typedInput()
 // side the pointer is on, and the ruler then reads in the new unit.
 void TestDialogCustomScale::openedFromMenuWithSpan()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *pRuler = window.findChild<QtRuler *>();
@@ -204,7 +206,7 @@ void TestDialogCustomScale::openedFromMenuWithSpan()
 void TestDialogCustomScale::unitListKeepsScale()
 {
     store()->setScale(kFeet);
-    QtDialogSettings dialog(nullptr);
+    QtDialogSettings dialog(TestSupport::settings(), nullptr);
     auto *pUnits = dialog.findChild<QComboBox *>();
     QCOMPARE(pUnits->count(), 4);
     QCOMPARE(pUnits->itemText(3), QStringLiteral("ft (scale)"));
@@ -214,7 +216,7 @@ void TestDialogCustomScale::unitListKeepsScale()
     pUnits->setCurrentIndex(2);
     QVERIFY(!store()->isSelected());
     QCOMPARE(store()->scale(), kFeet);
-    QCOMPARE(QtApplication::instance()->metric(), Inch);
+    QCOMPARE(TestSupport::settings()->value(Settings::kMetric), Inch);
     // The unit the model already holds: the custom unit is left all the same.
     pUnits->setCurrentIndex(3);
     QVERIFY(store()->isSelected());
@@ -226,10 +228,10 @@ void TestDialogCustomScale::unitListKeepsScale()
 // unit the ruler reads in, which is left as it was.
 void TestDialogCustomScale::clearScale()
 {
-    QtApplication::instance()->setMetric(HundredPixels);
+    TestSupport::settings()->setValue(Settings::kMetric, HundredPixels);
     store()->setScale(kFeet);
     {
-        QtDialogSettings dialog(nullptr);
+        QtDialogSettings dialog(TestSupport::settings(), nullptr);
         auto *pUnits = dialog.findChild<QComboBox *>();
         QPushButton *pClear = nullptr;
         for (QPushButton *pButton : dialog.findChildren<QPushButton *>()) {
@@ -241,11 +243,11 @@ void TestDialogCustomScale::clearScale()
         QVERIFY(!store()->scale().isValid());
         QCOMPARE(pUnits->count(), 3);
         QCOMPARE(pUnits->currentIndex(), int(HundredPixels));
-        QCOMPARE(QtApplication::instance()->metric(), HundredPixels);
+        QCOMPARE(TestSupport::settings()->value(Settings::kMetric), HundredPixels);
         QVERIFY(!pClear->isEnabled());
     }
     // Without a scale there is neither the unit nor the row.
-    QtDialogSettings dialog(nullptr);
+    QtDialogSettings dialog(TestSupport::settings(), nullptr);
     QCOMPARE(dialog.findChild<QComboBox *>()->count(), 3);
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("customScale")));
 }
@@ -256,14 +258,14 @@ void TestDialogCustomScale::ratioStatedAsTyped()
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     store()->setScale(QtCustomScale(QStringLiteral("m"), 96 / 2.54 / 250,
                                     QtCustomScale::Definition::Ratio, 25000));
-    QtDialogSettings dialog(nullptr);
+    QtDialogSettings dialog(TestSupport::settings(), nullptr);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(labelText(&dialog, "customScale"), QStringLiteral("1:25000, 1 m = 0.151 px"));
 }
 
 void TestDialogCustomScale::pixelsAt100Box()
 {
-    QtDialogSettings dialog(nullptr);
+    QtDialogSettings dialog(TestSupport::settings(), nullptr);
     QCheckBox *pBox = nullptr;
     for (QCheckBox *pCheckBox : dialog.findChildren<QCheckBox *>()) {
         if (pCheckBox->text() == QStringLiteral("Count pixels at 100 % scaling"))
@@ -271,9 +273,9 @@ void TestDialogCustomScale::pixelsAt100Box()
     }
     QVERIFY(pBox);
     QVERIFY(!pBox->isChecked());
-    QVERIFY(!QtApplication::instance()->pixelsAt100InUse());
+    QVERIFY(!TestSupport::settings()->inUse(Setting::PixelsAt100));
     pBox->click();
-    QVERIFY(QtApplication::instance()->pixelsAt100());
+    QVERIFY(TestSupport::settings()->value(Settings::kPixelsAt100));
 }
 
 void TestDialogCustomScale::staysOnScreen_data()

@@ -1,3 +1,4 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
 #include "dialogs/QtDialogAbout.h"
@@ -30,7 +31,7 @@ private:
 
 void TestDialogOpening::init()
 {
-    m_pWindow = new MainWindow;
+    m_pWindow = new MainWindow(TestSupport::settings());
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
 }
@@ -39,7 +40,7 @@ void TestDialogOpening::cleanup()
 {
     delete m_pWindow;
     m_pWindow = nullptr;
-    QtApplication::instance()->setStayOnTop(false);
+    TestSupport::settings()->setValue(Settings::kStayOnTop, false);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -65,7 +66,7 @@ void TestDialogOpening::settingsAppliesStayOnTopAfterClosing()
 {
     QFETCH(bool, before);
     QFETCH(bool, tick);
-    QtApplication::instance()->setStayOnTop(before);
+    TestSupport::settings()->setValue(Settings::kStayOnTop, before);
     m_pWindow->setWindowFlag(Qt::WindowStaysOnTopHint, before);
     m_pWindow->show();
     QAction *pSettings = action(QStringLiteral("Settings..."));
@@ -88,7 +89,7 @@ void TestDialogOpening::settingsAppliesStayOnTopAfterClosing()
     QCOMPARE(pParent->window(), m_pWindow);
     QCOMPARE(bFlagWhileOpen, before);
     const bool bAfter = before != tick;
-    QCOMPARE(QtApplication::instance()->stayOnTop(), bAfter);
+    QCOMPARE(TestSupport::settings()->value(Settings::kStayOnTop), bAfter);
     QCOMPARE(m_pWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint), bAfter);
     QVERIFY(m_pWindow->isVisible());
     QVERIFY(!m_pWindow->findChild<QtDialogSettings *>());

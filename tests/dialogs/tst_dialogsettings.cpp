@@ -1,3 +1,5 @@
+#include "settings/QtSettings.h"
+#include "settings/QtSettingsTable.h"
 #include "support/TestSupport.h"
 
 #include "dialogs/QtDialogSettings.h"
@@ -28,31 +30,20 @@ protected:
     void paintEvent(QPaintEvent *) override { ++m_nPaints; }
 };
 
-// The announcements of the settings model, recorded.
+// The announcements of the settings, recorded: the key of each change.
 struct ModelSpies
 {
-    ModelSpies()
-        : changed(QtApplication::instance(), &QtApplication::changed),
-          metricChanged(QtApplication::instance(), &QtApplication::metricChanged),
-          opacityChanged(QtApplication::instance(), &QtApplication::opacityChanged),
-          orientationChanged(QtApplication::instance(), &QtApplication::orientationChanged),
-          indicatorChanged(QtApplication::instance(), &QtApplication::indicatorChanged),
-          verticalUpChanged(QtApplication::instance(), &QtApplication::verticalUpChanged)
+    ModelSpies() : changed(TestSupport::settings(), &QtSettings::changed) {}
+    QList<Setting> announced() const
     {
+        QList<Setting> listSettings;
+        for (const QList<QVariant> &arguments : changed)
+            listSettings.append(arguments.at(0).value<Setting>());
+        return listSettings;
     }
-    int total() const
-    {
-        return changed.count() + metricChanged.count() + opacityChanged.count() +
-               orientationChanged.count() + flagsChanged();
-    }
-    int flagsChanged() const { return indicatorChanged.count() + verticalUpChanged.count(); }
+    int total() const { return changed.count(); }
 
     QSignalSpy changed;
-    QSignalSpy metricChanged;
-    QSignalSpy opacityChanged;
-    QSignalSpy orientationChanged;
-    QSignalSpy indicatorChanged;
-    QSignalSpy verticalUpChanged;
 };
 
 // The settings dialog: starting values, live writes into the model, closing
@@ -92,7 +83,10 @@ namespace {
 // A flag of the model, read through the settings table.
 bool flag(const QString &strKey)
 {
-    return QtSettingsTable::find(strKey)->fnGet(*QtApplication::instance()).toBool();
+    return TestSupport::application()
+        ->settings()
+        ->variant(QtSettingsTable::find(strKey)->eSetting)
+        .toBool();
 }
 
 // Clicks a check box on its box (a wide check box takes no clicks right of
@@ -133,13 +127,13 @@ void TestDialogSettings::cleanup()
     m_pDialog = nullptr;
     delete m_pParent;
     m_pParent = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
 void TestDialogSettings::showDialog()
 {
-    m_pDialog = new QtDialogSettings(m_pParent);
+    m_pDialog = new QtDialogSettings(TestSupport::settings(), m_pParent);
     m_pDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pDialog));
     QApplication::setActiveWindow(m_pDialog);
@@ -169,20 +163,20 @@ void TestDialogSettings::startsFromModel()
     QFETCH(bool, flags);
     QFETCH(QString, unit);
     QFETCH(int, slider);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(Metric(metric));
-    pApp->setOpacity(opacity);
-    pApp->setIndicator(!flags);
-    pApp->setStayOnTop(flags);
-    pApp->setVerticalUp(flags);
-    pApp->setShowPixels(flags);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, Metric(metric));
+    pApp->settings()->setValue(Settings::kOpacity, opacity);
+    pApp->settings()->setValue(Settings::kIndicator, !flags);
+    pApp->settings()->setValue(Settings::kStayOnTop, flags);
+    pApp->settings()->setValue(Settings::kVerticalUp, flags);
+    pApp->settings()->setValue(Settings::kShowPixels, flags);
     const QColor colors[] = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9)};
-    pApp->setBackground1(colors[0]);
-    pApp->setBackground2(colors[1]);
-    pApp->setTextColor(colors[2]);
+    pApp->settings()->setValue(Settings::kBackground1, colors[0]);
+    pApp->settings()->setValue(Settings::kBackground2, colors[1]);
+    pApp->settings()->setValue(Settings::kTextColor, colors[2]);
     QFont font = QApplication::font();
     font.setPointSize(17);
-    pApp->setTextFont(font);
+    pApp->settings()->setValue(Settings::kTextFont, font);
 
     showDialog();
     QCOMPARE(m_pDialog->findChild<QComboBox *>()->currentText(), unit);
@@ -201,18 +195,18 @@ void TestDialogSettings::startsFromModel()
     auto *pFontDialog = m_pDialog->findChild<QtPushButtonFont *>()->findChild<QFontDialog *>();
     QCOMPARE(pFontDialog->currentFont().pointSize(), 17);
     // The model keeps what it had until a control is used.
-    QCOMPARE(pApp->opacity(), opacity);
-    QCOMPARE(pApp->metric(), metric);
+    QCOMPARE(pApp->settings()->value(Settings::kOpacity), opacity);
+    QCOMPARE(pApp->settings()->value(Settings::kMetric), metric);
 }
 
 void TestDialogSettings::buildingWritesNothing()
 {
-    QtApplication::instance()->setOpacity(0.29);
-    QtApplication::instance()->setMetric(Metric(2));
+    TestSupport::settings()->setValue(Settings::kOpacity, 0.29);
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(2));
     ModelSpies spies;
     showDialog();
     QCOMPARE(spies.total(), 0);
-    QCOMPARE(QtApplication::instance()->opacity(), 0.29);
+    QCOMPARE(TestSupport::settings()->value(Settings::kOpacity), 0.29);
 }
 
 void TestDialogSettings::comboBoxSetsMetric_data()
@@ -230,15 +224,14 @@ void TestDialogSettings::comboBoxSetsMetric()
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, metric);
-    QtApplication::instance()->setMetric(Metric(start));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(start));
     showDialog();
     auto *pComboBox = m_pDialog->findChild<QComboBox *>();
     ModelSpies spies;
     QTest::keyClick(pComboBox, Qt::Key(key));
     QCOMPARE(pComboBox->currentIndex(), metric);
-    QCOMPARE(QtApplication::instance()->metric(), metric);
-    QCOMPARE(spies.metricChanged.count(), 1);
-    QCOMPARE(spies.total(), 1);
+    QCOMPARE(TestSupport::settings()->value(Settings::kMetric), metric);
+    QCOMPARE(spies.announced(), QList<Setting>{Setting::Metric});
 }
 
 void TestDialogSettings::sliderSetsOpacity_data()
@@ -259,35 +252,30 @@ void TestDialogSettings::sliderSetsOpacity()
     auto *pSlider = m_pDialog->findChild<QSlider *>();
     ModelSpies spies;
     QTest::keyClick(pSlider, Qt::Key(key));
-    QCOMPARE(QtApplication::instance()->opacity(), opacity);
-    QCOMPARE(spies.opacityChanged.count(), 1);
-    QCOMPARE(spies.opacityChanged.at(0).at(0).toReal(), opacity);
-    QCOMPARE(spies.total(), 1);
+    QCOMPARE(TestSupport::settings()->value(Settings::kOpacity), opacity);
+    QCOMPARE(spies.announced(), QList<Setting>{Setting::Opacity});
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("flag");
-    QTest::addColumn<bool>("announced");
-    QTest::addColumn<bool>("drawingChanged");
+    QTest::addColumn<bool>("repaint");
     QTest::newRow("indicator") << "Indicator"
-                               << "m_bIndicator" << true << false;
+                               << "m_bIndicator" << true;
     QTest::newRow("show pixels") << "Show pixels beside the reading"
-                                 << "m_bShowPixels" << false << true;
+                                 << "m_bShowPixels" << true;
     QTest::newRow("stay on top") << "Stay on top"
-                                 << "m_bStayOnTop" << false << false;
+                                 << "m_bStayOnTop" << false;
     QTest::newRow("vertical up") << "Ruler increases towards top when vertical"
-                                 << "m_bVerticalUp" << true << false;
+                                 << "m_bVerticalUp" << true;
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly()
 {
     QFETCH(QString, text);
     QFETCH(QString, flag);
-    QFETCH(bool, announced);
-    QFETCH(bool, drawingChanged);
-    QtApplication::instance()->setOrientation(Qt::Vertical);
+    QFETCH(bool, repaint);
     showDialog();
     QCheckBox *pCheckBox = checkBox(m_pDialog, text);
     QVERIFY(pCheckBox);
@@ -306,10 +294,10 @@ void TestDialogSettings::checkBoxesReactToClicksOnly()
     QTest::keyClick(pCheckBox, Qt::Key_Space);
     QCOMPARE(::flag(flag), bStart);
 
-    QCOMPARE(spies.flagsChanged(), announced ? 2 : 0);
-    QCOMPARE(spies.changed.count(), drawingChanged ? 2 : 0);
-    QCOMPARE(spies.total(), spies.flagsChanged() + spies.changed.count());
-    if (announced || drawingChanged)
+    // Each click announced by its own key, stay-on-top included.
+    const Setting eSetting = QtSettingsTable::find(flag)->eSetting;
+    QCOMPARE(spies.announced(), (QList<Setting>{eSetting, eSetting}));
+    if (repaint)
         QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
 }
 
@@ -328,7 +316,7 @@ void TestDialogSettings::pickersSetModel()
     showDialog();
     auto *pForm = qobject_cast<QFormLayout *>(m_pDialog->findChild<QGroupBox *>()->layout());
     QWidget *pButton = pForm->itemAt(row, QFormLayout::FieldRole)->widget();
-    const QtApplication *pApp = QtApplication::instance();
+    const QtApplication *pApp = TestSupport::application();
     const QColor cNew(0x10, 0x80, 0x30);
     QFont fontNew = QApplication::font();
     fontNew.setPointSize(23);
@@ -348,12 +336,15 @@ void TestDialogSettings::pickersSetModel()
         static_cast<QDialog *>(pModal)->accept();
     });
     QTest::mouseClick(pButton, Qt::LeftButton);
-    QCOMPARE(spies.changed.count(), 1);
-    QCOMPARE(spies.total(), 1);
-    const QColor colors[] = {pApp->background1(), pApp->background2(), pApp->textColor()};
+    const Setting settings[] = {Setting::Background1, Setting::Background2, Setting::TextColor,
+                                Setting::TextFont};
+    QCOMPARE(spies.announced(), QList<Setting>{settings[row]});
+    const QColor colors[] = {pApp->settings()->value(Settings::kBackground1),
+                             pApp->settings()->value(Settings::kBackground2),
+                             pApp->settings()->value(Settings::kTextColor)};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(colors[i] == cNew, i == row);
-    QCOMPARE(pApp->textFont().pointSize() == 23, row == 3);
+    QCOMPARE(pApp->settings()->value(Settings::kTextFont).pointSize() == 23, row == 3);
     QTRY_VERIFY(m_pParent->m_nPaints > nPaints);
 }
 
@@ -367,7 +358,7 @@ void TestDialogSettings::closingKeepsChanges_data()
 void TestDialogSettings::closingKeepsChanges()
 {
     QFETCH(bool, escape);
-    m_pDialog = new QtDialogSettings(m_pParent);
+    m_pDialog = new QtDialogSettings(TestSupport::settings(), m_pParent);
     TestSupport::onNextModal([&](QWidget *pModal) {
         QTest::keyClick(pModal->findChild<QSlider *>(), Qt::Key_PageUp);
         clickBox(checkBox(pModal, QStringLiteral("Indicator")));
@@ -381,8 +372,8 @@ void TestDialogSettings::closingKeepsChanges()
     QCOMPARE(m_pDialog->exec(), int(QDialog::Rejected));
     delete m_pDialog;
     m_pDialog = nullptr;
-    QCOMPARE(QtApplication::instance()->opacity(), 0.9);
-    QCOMPARE(QtApplication::instance()->indicator(), false);
+    QCOMPARE(TestSupport::settings()->value(Settings::kOpacity), 0.9);
+    QCOMPARE(TestSupport::settings()->value(Settings::kIndicator), false);
 }
 
 void TestDialogSettings::cannotBeResized()

@@ -4,6 +4,7 @@
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
+#include "settings/QtSettings.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
@@ -56,7 +57,7 @@ void TestX11DialogsFollow::initTestCase()
 void TestX11DialogsFollow::init()
 {
     QVERIFY(g_pXSettings->setDpi(96));
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
     QTRY_COMPARE(m_pWindow->findChild<QtRuler *>()->screenMetrics().dpiX(), 96);
@@ -64,7 +65,7 @@ void TestX11DialogsFollow::init()
 
 void TestX11DialogsFollow::settingsDialogFollows()
 {
-    QtDialogSettings dialog(m_pWindow->findChild<QtRuler *>());
+    QtDialogSettings dialog(TestSupport::settings(), m_pWindow->findChild<QtRuler *>());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(labelText(&dialog, "calibration"), kAt96);
@@ -83,7 +84,8 @@ void TestX11DialogsFollow::calibrationDialogFollows()
         strState = labelText(pModal, "state");
         pModal->close();
     });
-    QtDialogCalibration::run(m_pWindow->findChild<QtRuler *>());
+    QtDialogCalibration::run(m_pWindow->findChild<QtRuler *>(),
+                             TestSupport::settings()->calibration());
     QCOMPARE(strState, kAt144);
 }
 

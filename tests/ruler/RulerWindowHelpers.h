@@ -1,6 +1,8 @@
 #pragma once
 
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
+#include "support/TestSupport.h"
 
 #include "window/MainWindow.h"
 
@@ -13,7 +15,7 @@ namespace RulerTest {
 // window, or null.
 inline QtRuler *showRulerWindow(MainWindow &window, Qt::Orientation eOrientation, bool bUpward)
 {
-    QtApplication::instance()->setVerticalUp(bUpward);
+    TestSupport::settings()->setValue(Settings::kVerticalUp, bUpward);
     window.move(50, 60);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

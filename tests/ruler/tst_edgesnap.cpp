@@ -1,4 +1,5 @@
 #include "RulerWindowHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "ruler/QtEdgeSnap.h"
 #include "support/TestSupport.h"
@@ -114,7 +115,7 @@ private:
 
 void TestEdgeSnap::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -122,7 +123,7 @@ void TestEdgeSnap::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -130,7 +131,7 @@ void TestEdgeSnap::showRuler(Qt::Orientation eOrientation, bool bUpward)
 {
     m_eOrientation = eOrientation;
     m_bUpward = bUpward;
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pRuler = showRulerWindow(*m_pWindow, eOrientation, bUpward);
     QVERIFY(m_pRuler);
     m_pRuler->edgeSnap()->setReader(&fixtureStrip);
@@ -206,10 +207,10 @@ void TestEdgeSnap::snapping()
     QFETCH(bool, alt);
     QFETCH(double, expected);
     QFETCH(bool, snaps);
-    QtApplication::instance()->setMetric(Metric(HundredPixelsUnit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(HundredPixelsUnit));
     showRuler(Qt::Orientation(orientation), upward);
     pressKey(Qt::Key_S);
-    QVERIFY(QtApplication::instance()->snapToEdges());
+    QVERIFY(TestSupport::settings()->value(Settings::kSnapToEdges));
     pointAt(pointer, firstHalf, alt ? Qt::AltModifier : Qt::NoModifier);
     QCOMPARE(m_pRuler->readingText(), QStringLiteral("%1 px").arg(qRound(distanceOf(expected))));
     QCOMPARE(m_pRuler->edgeSnap()->snapped().has_value(), snaps);
@@ -229,7 +230,7 @@ void TestEdgeSnap::markerOnSnappedEdge()
     QFETCH(int, orientation);
     QFETCH(bool, upward);
     showRuler(Qt::Orientation(orientation), upward);
-    QtApplication::instance()->setSnapToEdges(true);
+    TestSupport::settings()->setValue(Settings::kSnapToEdges, true);
     pointAt(102);
     pressKey(Qt::Key_M);
     QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
@@ -276,8 +277,8 @@ void TestEdgeSnap::gap()
     QFETCH(double, before);
     QFETCH(double, after);
     QFETCH(QString, copied);
-    QtApplication::instance()->setMetric(Metric(unit));
-    QtApplication::instance()->setShowPixels(true);
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(unit));
+    TestSupport::settings()->setValue(Settings::kShowPixels, true);
     showRuler(Qt::Orientation(orientation), upward);
     pointAt(pointer);
     pressKey(Qt::Key_G);

@@ -1,6 +1,7 @@
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
-#include "app/QtCustomScaleStore.h"
+#include "settings/QtCustomScaleStore.h"
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
 
@@ -30,7 +31,7 @@ double expectedStep(double rPixelsPerUnit, double rDpi)
 
 QtCustomScaleStore *store()
 {
-    return QtApplication::instance()->customScale();
+    return TestSupport::settings()->customScale();
 }
 
 } // namespace
@@ -60,7 +61,7 @@ private:
 
 void TestRulerCustomUnit::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     store()->clear();
     QLocale::setDefault(QLocale::c());
 }
@@ -69,7 +70,7 @@ void TestRulerCustomUnit::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     store()->clear();
     QLocale::setDefault(QLocale::c());
     QVERIFY(TestSupport::noTopLevelWidgets());
@@ -77,7 +78,7 @@ void TestRulerCustomUnit::cleanup()
 
 QtRuler *TestRulerCustomUnit::showRuler()
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->show();
     if (!QTest::qWaitForWindowExposed(m_pWindow.get()))
         return nullptr;
@@ -171,12 +172,12 @@ void TestRulerCustomUnit::customScaleDrawn()
 // reading and the pixel count in them, the label marked.
 void TestRulerCustomUnit::pixelsAt100()
 {
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(HundredPixels);
-    pApp->setShowPixels(true);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, HundredPixels);
+    pApp->settings()->setValue(Settings::kShowPixels, true);
     QVERIFY(showRuler());
     const double rDevice = 10.0 * dpi() / 96;
-    pApp->setPixelsAt100(true);
+    pApp->settings()->setValue(Settings::kPixelsAt100, true);
     QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler), rDevice));
     QCOMPARE(scaleTexts().last(), QStringLiteral("100 px (at 100 %)"));
 
@@ -193,7 +194,7 @@ void TestRulerCustomUnit::pixelsAt100()
                                                  .arg(QString::number(nAt100 / 100.0, 'f', 1))
                                                  .arg(nAt100));
 
-    pApp->setPixelsAt100(false);
+    pApp->settings()->setValue(Settings::kPixelsAt100, false);
     QCOMPARE(QtRulerTestAccess::spacing(*m_pRuler), 10.0);
     QCOMPARE(m_pRuler->readingText(), QStringLiteral("\u0394 150 px"));
     QCOMPARE(scaleTexts().last(), QStringLiteral("100 px"));
@@ -202,9 +203,9 @@ void TestRulerCustomUnit::pixelsAt100()
 // On a screen of another resolution the count follows that screen's.
 void TestRulerCustomUnit::pixelsAt100FollowsScreen()
 {
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(HundredPixels);
-    pApp->setPixelsAt100(true);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, HundredPixels);
+    pApp->settings()->setValue(Settings::kPixelsAt100, true);
     QVERIFY(showRuler());
     const QtScreenMetrics here = m_pRuler->screenMetrics();
     for (const int nDpi : {120, 144, 96}) {

@@ -1,4 +1,5 @@
 #include "RulerWindowHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
@@ -95,7 +96,7 @@ bool isRed(QRgb rgb)
 
 void TestRulerMarker::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -103,7 +104,7 @@ void TestRulerMarker::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
@@ -112,7 +113,7 @@ void TestRulerMarker::showRuler(Qt::Orientation eOrientation, bool bUpward)
 {
     m_eOrientation = eOrientation;
     m_bUpward = bUpward;
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pRuler = showRulerWindow(*m_pWindow, eOrientation, bUpward);
     QVERIFY(m_pRuler);
 }
@@ -179,7 +180,7 @@ void TestRulerMarker::readingFromMarker()
     QFETCH(bool, upward);
     QFETCH(int, unit);
     QFETCH(double, inches);
-    QtApplication::instance()->setMetric(Metric(unit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(unit));
     showRuler(Qt::Orientation(orientation), upward);
 
     const double rMarker = zero() + 100.0;
@@ -213,7 +214,7 @@ void TestRulerMarker::clearing()
 {
     QFETCH(QString, how);
     QFETCH(bool, cleared);
-    QtApplication::instance()->setMetric(Metric(InchUnit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(InchUnit));
     showRuler(Qt::Horizontal, false);
     const double rMarker = zero() + 2 * dpi();
     pointAt(rMarker);
@@ -251,14 +252,14 @@ void TestRulerMarker::clearing()
 // or the direction changes.
 void TestRulerMarker::keepsPlaceOnScale()
 {
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     showRuler(Qt::Horizontal, false);
     const double rMarker = zero() + 60.0;
     pointAt(rMarker);
     pressKey(Qt::Key_M);
     pointAt(rMarker + dpi());
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("2.5"));
-    pApp->setMetric(Metric(InchUnit));
+    pApp->settings()->setValue(Settings::kMetric, Metric(InchUnit));
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("1.0"));
 
     pressKey(Qt::Key_O, Qt::ControlModifier);
@@ -267,7 +268,7 @@ void TestRulerMarker::keepsPlaceOnScale()
     pointAt(zero() + 60.0 + dpi());
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("1.0"));
 
-    pApp->setVerticalUp(true);
+    pApp->settings()->setValue(Settings::kVerticalUp, true);
     m_bUpward = true;
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     pointAt(zero() + 60.0 - 0.5 * dpi());
@@ -296,8 +297,8 @@ void TestRulerMarker::markerLinePainted()
     QFETCH(int, orientation);
     QFETCH(bool, upward);
     QFETCH(bool, indicator);
-    QtApplication::instance()->setTextColor(Qt::red);
-    QtApplication::instance()->setIndicator(indicator);
+    TestSupport::settings()->setValue(Settings::kTextColor, Qt::red);
+    TestSupport::settings()->setValue(Settings::kIndicator, indicator);
     showRuler(Qt::Orientation(orientation), upward);
     const double rAlong = 120.25;
     pointAt(rAlong);
@@ -350,9 +351,9 @@ void TestRulerMarker::pixelsBesideReading()
 {
     QFETCH(int, unit);
     QFETCH(bool, marker);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(Metric(unit));
-    pApp->setShowPixels(true);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, Metric(unit));
+    pApp->settings()->setValue(Settings::kShowPixels, true);
     showRuler(Qt::Horizontal, false);
     double rFrom = zero();
     if (marker) {
@@ -369,7 +370,7 @@ void TestRulerMarker::pixelsBesideReading()
     const int nWidth = m_pRuler->width();
     for (const double rAt : {0.0, nWidth - 1.0}) {
         for (const bool bShowPixels : {true, false}) {
-            pApp->setShowPixels(bShowPixels);
+            pApp->settings()->setValue(Settings::kShowPixels, bShowPixels);
             pointAt(rAt);
             RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(),
                                         m_pRuler->logicalDpiY());
@@ -431,7 +432,7 @@ void TestRulerMarker::copiedText()
     QFETCH(bool, moved);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    QtApplication::instance()->setMetric(Metric(unit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(unit));
     showRuler(Qt::Horizontal, false);
     // 1.5 inches past the zero, 1 inch before the marker, or the starting edge.
     const double rPixels = moved ? (marker ? -dpi() : 1.5 * dpi()) : -zero();

@@ -1,4 +1,5 @@
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
@@ -40,19 +41,19 @@ private:
 
 void TestRulerPaint::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 void TestRulerPaint::cleanup()
 {
     m_pWindow.reset();
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
 QtRuler *TestRulerPaint::showRuler()
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->show();
     if (!QTest::qWaitForWindowExposed(m_pWindow.get()))
         return nullptr;
@@ -84,7 +85,7 @@ void TestRulerPaint::ticksAtBothEdges_data()
 void TestRulerPaint::ticksAtBothEdges()
 {
     QFETCH(int, metric);
-    QtApplication::instance()->setMetric(Metric(metric));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const QImage &image = QtRulerTestAccess::image(*pRuler);
@@ -134,7 +135,7 @@ void TestRulerPaint::numbersBesideNumberedTicks()
 {
     QFETCH(int, metric);
     QFETCH(QString, label);
-    QtApplication::instance()->setMetric(Metric(metric));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const QtRulerScale scale = scaleOf(*pRuler);
@@ -202,9 +203,9 @@ void TestRulerPaint::gradientCorners()
 {
     QFETCH(QColor, background1);
     QFETCH(QColor, background2);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setBackground1(background1);
-    pApp->setBackground2(background2);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kBackground1, background1);
+    pApp->settings()->setValue(Settings::kBackground2, background2);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const QImage image = renderRuler(*pRuler);
@@ -268,7 +269,7 @@ void TestRulerPaint::valueText()
     QFETCH(double, inchesPastZero);
     QFETCH(bool, atStartingEdge);
     QFETCH(QString, text);
-    QtApplication::instance()->setMetric(Metric(metric));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     const double rX = atStartingEdge ? 0.0
@@ -295,7 +296,7 @@ void TestRulerPaint::valueTextCentredInBox()
 {
     QFETCH(QFont, font);
     QFETCH(double, pointerX);
-    QtApplication::instance()->setTextFont(font);
+    TestSupport::settings()->setValue(Settings::kTextFont, font);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     QtRulerTestAccess::setPointer(*pRuler, QPointF(pointerX, 30));
@@ -330,8 +331,8 @@ void TestRulerPaint::valueTextCentredInBox()
 // text colour rather than the scale's.
 void TestRulerPaint::indicatorOffPaintsOnlyTheImage()
 {
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setTextColor(Qt::red);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kTextColor, Qt::red);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     RecordingPaintDevice device(pRuler->size(), pRuler->logicalDpiX(), pRuler->logicalDpiY());
@@ -345,7 +346,7 @@ void TestRulerPaint::indicatorOffPaintsOnlyTheImage()
     QCOMPARE(device.records(PaintRecord::Text).first().cPen,
              pRuler->palette().color(QPalette::WindowText));
 
-    pApp->setIndicator(false);
+    pApp->settings()->setValue(Settings::kIndicator, false);
     device.clear();
     recordPaint(*pRuler, &device);
     QCOMPARE(device.records().size(), 1);
@@ -366,11 +367,11 @@ void TestRulerPaint::verticalDirection_data()
 void TestRulerPaint::verticalDirection()
 {
     QFETCH(bool, upward);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setVerticalUp(upward);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    pApp->setOrientation(Qt::Vertical);
+    pRuler->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->width(), pRuler->logicalDpiX());
     QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
     QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
@@ -447,12 +448,12 @@ void TestRulerPaint::valueBoxHidesLabel()
     QFETCH(bool, upward);
     QFETCH(int, metric);
     QFETCH(double, pastZero);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(Metric(metric));
-    pApp->setVerticalUp(upward);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, Metric(metric));
+    pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    pApp->setOrientation(Qt::Orientation(orientation));
+    pRuler->setOrientation(Qt::Orientation(orientation));
     QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
     QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
     const bool bHorizontal = orientation == Qt::Horizontal;
@@ -480,7 +481,7 @@ void TestRulerPaint::valueBoxHidesLabel()
     const double rPointer = rZero + pastZero;
     const QString strText =
         indicatorText(pixel(rPointer, nThickness / 4.0).x(), pixel(rPointer, nThickness / 4.0).y());
-    QFont fontLabel = pApp->textFont();
+    QFont fontLabel = pApp->settings()->value(Settings::kTextFont);
     fontLabel.setStyleStrategy(QFont::PreferAntialias);
     const QRect rectText = QFontMetrics(fontLabel).boundingRect(strText);
     const int nDpi = pRuler->logicalDpiX();

@@ -1,4 +1,5 @@
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
@@ -40,8 +41,8 @@ const QPoint kWindowStart(100, 120);
 
 void TestRulerPointer::init()
 {
-    QtApplication::instance()->resetToDefaults();
-    m_pWindow = std::make_unique<MainWindow>();
+    TestSupport::settings()->resetToDefaults();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->move(kWindowStart);
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));

@@ -1,4 +1,5 @@
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
@@ -95,7 +96,7 @@ private slots:
     void movesKeepFullRepaintPicture();
 
 private:
-    void showRuler();
+    void showRuler(Qt::Orientation eOrientation = Qt::Horizontal);
     // Moves the pointer to places on the ruler, as fast as it goes, and waits
     // until the ruler has painted for the last of them.
     void moveThrough(const QVector<QPoint> &vPoints);
@@ -110,7 +111,7 @@ private:
 
 void TestRulerRepaint::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     m_random.seed(kSeed);
 }
 
@@ -119,13 +120,13 @@ void TestRulerRepaint::cleanup()
     m_pWatch.reset();
     m_pWindow.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
-void TestRulerRepaint::showRuler()
+void TestRulerRepaint::showRuler(Qt::Orientation eOrientation)
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings(), eOrientation);
     m_pWindow->move(kWindowPosition);
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
@@ -204,14 +205,13 @@ void TestRulerRepaint::movesKeepFullRepaintPicture()
     QFETCH(bool, upward);
     QFETCH(QFont, font);
     QFETCH(bool, marker);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setVerticalUp(upward);
-    pApp->setOrientation(static_cast<Qt::Orientation>(orientation));
-    pApp->setTextFont(font);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kVerticalUp, upward);
+    pApp->settings()->setValue(Settings::kTextFont, font);
     // The reading with its pixel count makes a wider box, kept inside the
     // ruler at its ends; the marker line is drawn with the indicator.
-    pApp->setShowPixels(marker);
-    showRuler();
+    pApp->settings()->setValue(Settings::kShowPixels, marker);
+    showRuler(static_cast<Qt::Orientation>(orientation));
     if (QTest::currentTestFailed())
         return;
     if (marker) {

@@ -1,10 +1,12 @@
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
 
 #include <QGridLayout>
 #include <QScreen>
+#include <QSignalSpy>
 
 using namespace RulerTest;
 
@@ -47,6 +49,7 @@ private slots:
     void cleanup();
     void construction();
     void orientationLaysOutWindow();
+    void orientationIsTheRulers();
     void styleChangeRedrawsWithoutResizing_data();
     void styleChangeRedrawsWithoutResizing();
     void unitChangeKeepsOrientation_data();
@@ -68,8 +71,8 @@ private:
 
 void TestRulerSignals::init()
 {
-    QtApplication::instance()->resetToDefaults();
-    m_pWindow = std::make_unique<MainWindow>();
+    TestSupport::settings()->resetToDefaults();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
     m_pRuler = m_pWindow->findChild<QtRuler *>();
@@ -80,7 +83,7 @@ void TestRulerSignals::cleanup()
 {
     m_pWindow.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -93,7 +96,7 @@ QSize TestRulerSignals::defaultSize(Qt::Orientation eOrientation) const
 
 void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
 {
-    QtApplication::instance()->setOrientation(eOrientation);
+    m_pRuler->setOrientation(eOrientation);
     const QSize sizeDefault = defaultSize(eOrientation);
     const QSize sizeShort = eOrientation == Qt::Horizontal
                                 ? QSize(sizeDefault.width() - 100, sizeDefault.height())
@@ -121,13 +124,12 @@ void TestRulerSignals::construction()
 // the mirror image. Each switch keeps the length where the screen allows.
 void TestRulerSignals::orientationLaysOutWindow()
 {
-    QtApplication *pApp = QtApplication::instance();
     const QSize sizeScreen = m_pWindow->screen()->geometry().size();
     const int nDpiX = m_pRuler->logicalDpiX();
     const int nDpiY = m_pRuler->logicalDpiY();
     const int nLength = defaultSize(Qt::Horizontal).width();
 
-    pApp->setOrientation(Qt::Vertical);
+    m_pRuler->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->size(), QSize(nDpiX, qMin(nLength, sizeScreen.height())));
     QCOMPARE(m_pWindow->minimumWidth(), nDpiX);
     QCOMPARE(m_pWindow->maximumWidth(), nDpiX);
@@ -135,7 +137,7 @@ void TestRulerSignals::orientationLaysOutWindow()
     QTRY_COMPARE(QtRulerTestAccess::image(*m_pRuler).size(), m_pRuler->size());
     QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), 10);
 
-    pApp->setOrientation(Qt::Horizontal);
+    m_pRuler->setOrientation(Qt::Horizontal);
     QCOMPARE(m_pWindow->size(), QSize(qMin(nLength, sizeScreen.height()), nDpiY));
     QCOMPARE(m_pWindow->minimumHeight(), nDpiY);
     QCOMPARE(m_pWindow->maximumHeight(), nDpiY);
@@ -162,21 +164,21 @@ void TestRulerSignals::styleChangeRedrawsWithoutResizing()
     PaintCounter counter;
     m_pRuler->installEventFilter(&counter);
 
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     switch (change) {
     case Change::Background1:
-        pApp->setBackground1(Qt::cyan);
+        pApp->settings()->setValue(Settings::kBackground1, Qt::cyan);
         break;
     case Change::Background2:
-        pApp->setBackground2(Qt::magenta);
+        pApp->settings()->setValue(Settings::kBackground2, Qt::magenta);
         break;
     case Change::TextColor:
-        pApp->setTextColor(Qt::blue);
+        pApp->settings()->setValue(Settings::kTextColor, Qt::blue);
         break;
     case Change::Font: {
-        QFont font = pApp->textFont();
+        QFont font = pApp->settings()->value(Settings::kTextFont);
         font.setPointSize(font.pointSize() * 2);
-        pApp->setTextFont(font);
+        pApp->settings()->setValue(Settings::kTextFont, font);
         break;
     }
     }
@@ -211,7 +213,7 @@ void TestRulerSignals::unitChangeKeepsOrientation()
     const QSize sizeBefore = m_pWindow->size();
     const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
 
-    QtApplication::instance()->setMetric(Metric(metric));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QCOMPARE(m_pWindow->size(), sizeBefore);
     QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), ticks);
     QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before || metric == 42);
@@ -246,13 +248,13 @@ void TestRulerSignals::indicatorOrDirectionKeepsSize()
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
 
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     if (indicator)
-        pApp->setIndicator(false);
+        pApp->settings()->setValue(Settings::kIndicator, false);
     else
-        pApp->setVerticalUp(true);
+        pApp->settings()->setValue(Settings::kVerticalUp, true);
     QCOMPARE(m_pWindow->size(), sizeShortened);
-    QCOMPARE(pApp->orientation(), orientation);
+    QCOMPARE(m_pRuler->orientation(), orientation);
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     // A vertical ruler that now counts upwards shows its scale turned.
     const QImage after = QtRulerTestAccess::image(*m_pRuler);
@@ -261,7 +263,7 @@ void TestRulerSignals::indicatorOrDirectionKeepsSize()
 
     // A change of orientation keeps the length too.
     const Qt::Orientation other = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
-    pApp->setOrientation(other);
+    m_pRuler->setOrientation(other);
     QCOMPARE(m_pWindow->size(), sizeShortened.transposed());
 }
 
@@ -292,6 +294,26 @@ void TestRulerSignals::unchangedSettingKeepsLength_data()
     }
 }
 
+// The orientation belongs to the ruler, not to the settings: it announces
+// itself alone and once, with the new orientation, and neither a change of
+// a setting nor a reset of them all turns the ruler.
+void TestRulerSignals::orientationIsTheRulers()
+{
+    QSignalSpy spyOrientation(m_pRuler, &QtRuler::orientationChanged);
+    QSignalSpy spySettings(TestSupport::settings(), &QtSettings::changed);
+    m_pRuler->setOrientation(Qt::Vertical);
+    m_pRuler->setOrientation(Qt::Vertical);
+    QCOMPARE(spyOrientation.count(), 1);
+    QCOMPARE(spyOrientation.at(0).at(0).value<Qt::Orientation>(), Qt::Vertical);
+    QCOMPARE(spySettings.count(), 0);
+
+    TestSupport::settings()->setValue(Settings::kVerticalUp, true);
+    TestSupport::settings()->resetToDefaults();
+    QCOMPARE(spyOrientation.count(), 1);
+    QCOMPARE(m_pRuler->orientation(), Qt::Vertical);
+    QCOMPARE(m_pWindow->width(), m_pRuler->logicalDpiX());
+}
+
 // A setting set to the value it has (a reset to defaults does this for most
 // of them) changes nothing: the length the user gave the window stays.
 void TestRulerSignals::unchangedSettingKeepsLength()
@@ -300,15 +322,17 @@ void TestRulerSignals::unchangedSettingKeepsLength()
     QFETCH(QString, setting);
     shortenWindow(orientation);
     const QSize sizeShortened = m_pWindow->size();
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     if (setting == QLatin1String("indicator"))
-        pApp->setIndicator(pApp->indicator());
+        pApp->settings()->setValue(Settings::kIndicator,
+                                   pApp->settings()->value(Settings::kIndicator));
     else if (setting == QLatin1String("direction"))
-        pApp->setVerticalUp(pApp->verticalUp());
+        pApp->settings()->setValue(Settings::kVerticalUp,
+                                   pApp->settings()->value(Settings::kVerticalUp));
     else if (setting == QLatin1String("orientation"))
-        pApp->setOrientation(pApp->orientation());
+        m_pRuler->setOrientation(m_pRuler->orientation());
     else
-        pApp->setMetric(pApp->metric());
+        pApp->settings()->setValue(Settings::kMetric, pApp->settings()->value(Settings::kMetric));
     QCOMPARE(m_pWindow->size(), sizeShortened);
 }
 

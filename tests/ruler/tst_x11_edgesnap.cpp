@@ -1,5 +1,6 @@
 #include "BarFixture.h"
 #include "RulerTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "ruler/QtEdgeSnap.h"
 #include "support/TestSupport.h"
@@ -89,9 +90,9 @@ private:
 
 void TestX11EdgeSnap::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
-    QtApplication::instance()->setMetric(Metric(HundredPixelsUnit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(HundredPixelsUnit));
     // Away from where the ruler shows, so that the first move is a move.
     X11Session::xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
@@ -103,7 +104,7 @@ void TestX11EdgeSnap::cleanup()
     m_pWindow.reset();
     m_pFixture.reset();
     m_pRuler = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 // The ruler's window with the fixture just beyond its long side that is
@@ -112,7 +113,6 @@ void TestX11EdgeSnap::cleanup()
 void TestX11EdgeSnap::showAgainstFixture(Qt::Orientation eOrientation)
 {
     m_eOrientation = eOrientation;
-    QtApplication::instance()->setOrientation(eOrientation);
     const bool bHorizontal = eOrientation == Qt::Horizontal;
     const QPoint ptRuler = bHorizontal ? kRulerHorizontal : kRulerVertical;
     m_pFixture = std::make_unique<Fixture>(eOrientation);
@@ -120,7 +120,7 @@ void TestX11EdgeSnap::showAgainstFixture(Qt::Orientation eOrientation)
                                  : ptRuler + QPoint(-kDepth, kFixtureAlong));
     m_pFixture->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pFixture.get()));
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings(), m_eOrientation);
     m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
     m_pWindow->move(ptRuler);
     m_pWindow->show();
@@ -219,7 +219,7 @@ void TestX11EdgeSnap::gapInUnits()
     QFETCH(int, unit);
     QFETCH(int, pointer);
     QFETCH(int, width);
-    QtApplication::instance()->setMetric(Metric(unit));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(unit));
     showAgainstFixture(Qt::Orientation(orientation));
     pointAt(kFixtureAlong + pointer);
     pressKey(Qt::Key_G);
@@ -289,8 +289,7 @@ void TestX11EdgeSnap::againstScreenEdge()
     QFETCH(bool, last);
     m_eOrientation = Qt::Orientation(orientation);
     const bool bHorizontal = m_eOrientation == Qt::Horizontal;
-    QtApplication::instance()->setOrientation(m_eOrientation);
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings(), m_eOrientation);
     m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
     const QRect rectScreen = QGuiApplication::primaryScreen()->geometry();
     const QSize sizeWindow = m_pWindow->size();

@@ -24,6 +24,16 @@ constexpr int kModalTimeoutMs = 10000;
 
 namespace TestSupport {
 
+QtApplication *application()
+{
+    return qobject_cast<QtApplication *>(QCoreApplication::instance());
+}
+
+QtSettings *settings()
+{
+    return application()->settings();
+}
+
 QString iniFileOf(const char *argv0)
 {
     const QFileInfo exe(QString::fromLocal8Bit(argv0));
@@ -87,7 +97,7 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle, const QWidge
 
 int menuEntryNumber(const QString &strText)
 {
-    MainWindow window;
+    MainWindow window(settings());
     int nEntry = 0;
     for (QAction *pAction : window.findChild<QMenu *>()->actions()) {
         // The keys pass over separators and disabled entries.

@@ -11,7 +11,13 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 
+class QtSettings;
+
 namespace TestSupport {
+
+// The program's application object of this test process, and its settings.
+QtApplication *application();
+QtSettings *settings();
 
 // Path of the settings file that a QtApplication in this test process uses.
 QString iniFileOf(const char *argv0);

@@ -1,3 +1,4 @@
+#include "settings/QtSettings.h"
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
@@ -23,8 +24,8 @@ public:
     {
         setMinimumSize(logicalDpiX(), logicalDpiY());
         setMaximumWidth(screen()->geometry().width());
-        m_pBevelRight = new QtBevelRight(this);
-        m_pBevelBottom = new QtBevelBottom(this);
+        m_pBevelRight = new QtBevelRight(TestSupport::settings(), this);
+        m_pBevelBottom = new QtBevelBottom(TestSupport::settings(), this);
         auto *pLayout = new QGridLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
         pLayout->setSpacing(0);
@@ -130,9 +131,9 @@ void TestBevel::cleanup()
 {
     delete m_pHost;
     m_pHost = nullptr;
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setBackground1(QColor(0xff, 0xff, 0x00));
-    pApp->setBackground2(QColor(0xff, 0xff, 0x7f));
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kBackground1, QColor(0xff, 0xff, 0x00));
+    pApp->settings()->setValue(Settings::kBackground2, QColor(0xff, 0xff, 0x7f));
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -371,11 +372,11 @@ void TestBevel::paintsFromTheRulerColour()
     QFETCH(QString, grip);
     QFETCH(bool, followsFirst);
 
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     const QColor cFirst(0x10, 0x80, 0xf0);
     const QColor cSecond(0xf0, 0x20, 0x30);
-    pApp->setBackground1(cFirst);
-    pApp->setBackground2(cSecond);
+    pApp->settings()->setValue(Settings::kBackground1, cFirst);
+    pApp->settings()->setValue(Settings::kBackground2, cSecond);
 
     QtBevel *pGrip = m_pHost->grip(grip);
     const QImage image = pGrip->grab().toImage();
@@ -418,11 +419,11 @@ void TestBevel::repaintsWhenColourChanges()
     QCoreApplication::processEvents(); // any paint still pending
     auto *pCounter = new PaintCounter(pGrip);
 
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     if (first)
-        pApp->setBackground1(QColor(Qt::darkBlue));
+        pApp->settings()->setValue(Settings::kBackground1, QColor(Qt::darkBlue));
     else
-        pApp->setBackground2(QColor(Qt::darkBlue));
+        pApp->settings()->setValue(Settings::kBackground2, QColor(Qt::darkBlue));
     QTRY_VERIFY(pCounter->m_nPaints > 0);
 }
 
@@ -430,7 +431,7 @@ void TestBevel::repaintsWhenColourChanges()
 // screen's width at most, and the grip changes the length only.
 void TestBevel::lengthensTheRulerWindow()
 {
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *pGrip = window.findChild<QtBevel *>(QStringLiteral("QtBevelRight"));

@@ -80,7 +80,7 @@ void TestCommandDocs::documented_data()
     QTest::addColumn<QString>("strDocument");
     QTest::addColumn<QString>("strName");
 
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     QStringList listNames;
     for (const QAction *pAction : window.findChild<QMenu *>()->actions()) {
         if (pAction->isSeparator())

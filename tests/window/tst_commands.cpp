@@ -1,9 +1,11 @@
+#include "settings/QtSettings.h"
 #include "support/MainWindowTestAccess.h"
 #include "support/TestPointer.h"
 #include "support/TestSupport.h"
 
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
+#include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
 
@@ -85,7 +87,7 @@ private:
 
 void TestCommands::init()
 {
-    m_pWindow = new MainWindow;
+    m_pWindow = new MainWindow(TestSupport::settings());
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
 }
@@ -94,7 +96,6 @@ void TestCommands::cleanup()
 {
     delete m_pWindow;
     m_pWindow = nullptr;
-    QtApplication::instance()->setOrientation(Qt::Horizontal);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
@@ -238,10 +239,10 @@ void TestCommands::rightClickOpensMenuAtPointer()
 // allows it: a length too long for the screen's height is cut to it.
 void TestCommands::toggleOrientationTwice()
 {
-    QtApplication *pApp = QtApplication::instance();
+    QtRuler *pRuler = m_pWindow->findChild<QtRuler *>();
     QWidget *pRight = gripOf(*m_pWindow, "QtBevelRight");
     QWidget *pBottom = gripOf(*m_pWindow, "QtBevelBottom");
-    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QCOMPARE(pRuler->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
     const QSize sizeScreen = m_pWindow->screen()->geometry().size();
@@ -250,7 +251,7 @@ void TestCommands::toggleOrientationTwice()
     m_pWindow->resize(sizeScreen.width(), nThickness);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(pApp->orientation(), Qt::Vertical);
+    QCOMPARE(pRuler->orientation(), Qt::Vertical);
     QVERIFY(!pRight->isVisible());
     QVERIFY(pBottom->isVisible());
     QCOMPARE(m_pWindow->size(), QSize(nThickness, sizeScreen.height()));
@@ -259,7 +260,7 @@ void TestCommands::toggleOrientationTwice()
     m_pWindow->resize(nThickness, nShorter);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(pApp->orientation(), Qt::Horizontal);
+    QCOMPARE(pRuler->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
     QCOMPARE(m_pWindow->size(), QSize(nShorter, nThickness));
@@ -288,7 +289,7 @@ void TestCommands::shortcutsMatchExactly()
     QFETCH(int, modifiers);
     const QSize size = m_pWindow->size();
     pressKey(*m_pWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(QtApplication::instance()->orientation(), Qt::Horizontal);
+    QCOMPARE(m_pWindow->findChild<QtRuler *>()->orientation(), Qt::Horizontal);
     QVERIFY(m_pWindow->isVisible());
     QVERIFY(!m_pWindow->isMinimized());
     QCOMPARE(m_pWindow->size(), size);
@@ -370,7 +371,7 @@ void TestCommands::trayActivation()
 // loupe shows, within 4x to 16x.
 void TestCommands::loupeKeyAndEntry()
 {
-    QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = TestSupport::application();
     QMenu *pMenu = menuOf(*m_pWindow);
     QAction *pEntry = nullptr;
     QAction *pCopy = nullptr;
@@ -386,7 +387,7 @@ void TestCommands::loupeKeyAndEntry()
     QVERIFY(!m_pWindow->findChild<QtLoupe *>());
 
     pressKey(*m_pWindow, Qt::Key_L, Qt::NoModifier);
-    QVERIFY(pApp->loupe());
+    QVERIFY(pApp->settings()->value(Settings::kLoupe));
     QVERIFY(pEntry->isChecked() && pCopy->isEnabled());
     auto *pLoupe = m_pWindow->findChild<QtLoupe *>();
     QVERIFY(pLoupe && pLoupe->isVisible());
@@ -397,7 +398,7 @@ void TestCommands::loupeKeyAndEntry()
     QCOMPARE(pLoupe->magnification(), 4);
 
     pEntry->trigger();
-    QVERIFY(!pApp->loupe());
+    QVERIFY(!pApp->settings()->value(Settings::kLoupe));
     QVERIFY(!pLoupe->isVisible() && !pCopy->isEnabled());
     pressKey(*m_pWindow, Qt::Key_Plus, Qt::NoModifier);
     QCOMPARE(pLoupe->magnification(), 4);
@@ -423,7 +424,7 @@ void TestCommands::measureEntries()
 void TestCommands::measureKeyHidesAndRestores()
 {
     QVERIFY(!m_pWindow->findChild<QtMeasureLayer *>());
-    QtApplication::instance()->setLoupe(true);
+    TestSupport::settings()->setValue(Settings::kLoupe, true);
     auto *pLoupe = m_pWindow->findChild<QtLoupe *>();
     QVERIFY(pLoupe && pLoupe->isVisible());
     const QRect rectBefore = m_pWindow->geometry();
@@ -441,7 +442,7 @@ void TestCommands::measureKeyHidesAndRestores()
     QVERIFY(!pLayer->isOpen());
     QCOMPARE(m_pWindow->geometry(), rectBefore);
     QVERIFY(pLoupe->isVisible());
-    QtApplication::instance()->setLoupe(false);
+    TestSupport::settings()->setValue(Settings::kLoupe, false);
     // Its window and picture are gone.
     QTRY_VERIFY(!pLayerWindow);
 }

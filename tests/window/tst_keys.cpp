@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ constexpr int kAlt = Qt::AltModifier;
 
 void TestKeys::init()
 {
-    m_pWindow = new MainWindow;
+    m_pWindow = new MainWindow(TestSupport::settings());
     m_pWindow->move(kWindowStart);
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
@@ -54,7 +55,6 @@ void TestKeys::cleanup()
 {
     delete m_pWindow;
     m_pWindow = nullptr;
-    QtApplication::instance()->setOrientation(Qt::Horizontal);
     m_eOrientation = Qt::Horizontal;
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
@@ -154,7 +154,7 @@ void TestKeys::keyTable()
         QCOMPARE(m_pWindow->height(), m_pWindow->logicalDpiY());
     else
         QCOMPARE(m_pWindow->width(), m_pWindow->logicalDpiX());
-    QCOMPARE(QtApplication::instance()->orientation(), Qt::Orientation(orientation));
+    QCOMPARE(m_pWindow->findChild<QtRuler *>()->orientation(), Qt::Orientation(orientation));
 }
 
 void TestKeys::limits_data()

@@ -1,9 +1,10 @@
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 
 #include "../ruler/RulerTestHelpers.h"
-#include "app/QtCalibrationStore.h"
-#include "ruler/Metric.h"
-#include "ruler/QtScreenMetrics.h"
+#include "base/Metric.h"
+#include "platform/QtScreenMetrics.h"
+#include "settings/QtCalibrationStore.h"
 #include "window/MainWindow.h"
 
 #include <QMenu>
@@ -44,22 +45,22 @@ private:
 
 void TestScreenFollow::init()
 {
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 void TestScreenFollow::cleanup()
 {
     m_pWindow.reset();
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
     const QtScreenMetrics metrics = QtScreenMetrics::of(QGuiApplication::primaryScreen());
-    QtApplication::instance()->calibration()->reset(metrics.id());
-    QtApplication::instance()->calibration()->reset(kOtherScreen);
+    TestSupport::settings()->calibration()->reset(metrics.id());
+    TestSupport::settings()->calibration()->reset(kOtherScreen);
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
 QtRuler *TestScreenFollow::showWindow()
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->show();
     if (!QTest::qWaitForWindowExposed(m_pWindow.get()))
         return nullptr;
@@ -146,9 +147,9 @@ void TestScreenFollow::resolutionChange()
     QFETCH(int, metric);
     QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, upward);
-    QtApplication *pApp = QtApplication::instance();
-    pApp->setMetric(Metric(metric));
-    pApp->setVerticalUp(upward);
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->setValue(Settings::kMetric, Metric(metric));
+    pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
     if (orientation == Qt::Vertical) {
@@ -157,7 +158,7 @@ void TestScreenFollow::resolutionChange()
             if (pAction->text() == QStringLiteral("Toggle orientation"))
                 pAction->trigger();
     }
-    QCOMPARE(pApp->orientation(), orientation);
+    QCOMPARE(pRuler->orientation(), orientation);
     m_pWindow->followScreenMetrics(metricsAt(from));
     const QSize sizeBefore = m_pWindow->size();
     m_pWindow->followScreenMetrics(metricsAt(to));
@@ -204,9 +205,9 @@ void TestScreenFollow::lengthKeptWhereScreenAllows()
     QCOMPARE(m_pWindow->size(), QSize(500, 96));
     QCOMPARE(m_pWindow->maximumWidth(), 500);
     // A change of orientation keeps the length where the screen allows it.
-    QtApplication::instance()->setOrientation(Qt::Vertical);
+    pRuler->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->size(), QSize(96, 400));
-    QtApplication::instance()->setOrientation(Qt::Horizontal);
+    pRuler->setOrientation(Qt::Horizontal);
     QCOMPARE(m_pWindow->size(), QSize(400, 96));
 }
 
@@ -249,12 +250,12 @@ void TestScreenFollow::calibrationStretchesScale()
     QFETCH(int, metric);
     QFETCH(QString, label);
     QFETCH(bool, stretched);
-    QtApplication::instance()->setMetric(Metric(metric));
+    TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
     const double rLogical = QtRulerTestAccess::spacing(*pRuler);
     const QString strId = pRuler->screenMetrics().id();
-    QtCalibrationStore *pStore = QtApplication::instance()->calibration();
+    QtCalibrationStore *pStore = TestSupport::settings()->calibration();
 
     pStore->setFactor(strId, 1.25);
     QCOMPARE(QtRulerTestAccess::spacing(*pRuler), stretched ? rLogical * 1.25 : rLogical);
@@ -279,7 +280,7 @@ void TestScreenFollow::screenWithFactorUsesIt()
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
     const QtScreenMetrics metricsHome = pRuler->screenMetrics();
-    QtApplication::instance()->calibration()->setFactor(kOtherScreen, 0.5);
+    TestSupport::settings()->calibration()->setFactor(kOtherScreen, 0.5);
     m_pWindow->followScreenMetrics(QtScreenMetrics(120, 120, QSize(1600, 900), kOtherScreen));
     QCOMPARE(QtRulerTestAccess::spacing(*pRuler),
              QtRulerScale(120, 120, 0.5).spacing(Centimeter, Qt::Horizontal));

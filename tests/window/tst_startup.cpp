@@ -50,7 +50,7 @@ void TestStartup::startReadsNoPicture()
 {
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
         QSKIP("needs /proc/self/maps");
-    MainWindow window;
+    MainWindow window(TestSupport::settings());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(imageFormatPlugins(), QStringList());

@@ -1,4 +1,5 @@
 #include "ruler/QtRuler.h"
+#include "settings/QtSettings.h"
 #include "support/QtRulerTestAccess.h"
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
@@ -52,15 +53,15 @@ private:
 // after another.
 void TestX11DialogsLoupe::initTestCase()
 {
-    QtApplication::instance()->resetToDefaults();
-    QtApplication::instance()->setLoupe(true);
+    TestSupport::settings()->resetToDefaults();
+    TestSupport::settings()->setValue(Settings::kLoupe, true);
     showRuler();
 }
 
 void TestX11DialogsLoupe::cleanupTestCase()
 {
     m_pWindow.reset();
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 void TestX11DialogsLoupe::init()
@@ -71,7 +72,7 @@ void TestX11DialogsLoupe::init()
 
 void TestX11DialogsLoupe::showRuler()
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
     m_pWindow->move(kWindow);
     m_pWindow->show();

@@ -1,4 +1,5 @@
 #include "LoupeTestHelpers.h"
+#include "settings/QtSettings.h"
 
 #include "ruler/BarFixture.h"
 #include "ruler/QtRuler.h"
@@ -63,11 +64,11 @@ private:
 
 void TestX11LoupeReading::init()
 {
-    QtApplication *pApp = QtApplication::instance();
-    pApp->resetToDefaults();
+    QtApplication *pApp = TestSupport::application();
+    pApp->settings()->resetToDefaults();
     QLocale::setDefault(QLocale::c());
-    pApp->setMetric(HundredPixels);
-    pApp->setLoupe(true);
+    pApp->settings()->setValue(Settings::kMetric, HundredPixels);
+    pApp->settings()->setValue(Settings::kLoupe, true);
     X11Session::xdotool(
         {QStringLiteral("mousemove"), QStringLiteral("1900"), QStringLiteral("1060")});
 }
@@ -78,13 +79,13 @@ void TestX11LoupeReading::cleanup()
     m_pFixture.reset();
     m_pRuler = nullptr;
     m_pLoupe = nullptr;
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 // The fixture just below the ruler, its pattern from kFixtureAlong on.
 void TestX11LoupeReading::showAgainstFixture()
 {
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
     m_pWindow->move(kRuler);
     m_pFixture = std::make_unique<BarFixture>(Qt::Horizontal,

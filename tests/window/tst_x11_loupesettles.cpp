@@ -1,4 +1,5 @@
-#include "ruler/QtRulerScale.h"
+#include "base/QtRulerScale.h"
+#include "settings/QtSettings.h"
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
 #include "window/MainWindow.h"
@@ -40,14 +41,14 @@ private:
 
 void TestX11LoupeSettles::initTestCase()
 {
-    QtApplication::instance()->resetToDefaults();
-    QtApplication::instance()->setLoupe(true);
+    TestSupport::settings()->resetToDefaults();
+    TestSupport::settings()->setValue(Settings::kLoupe, true);
 }
 
 void TestX11LoupeSettles::cleanupTestCase()
 {
     m_pWindow.reset();
-    QtApplication::instance()->resetToDefaults();
+    TestSupport::settings()->resetToDefaults();
 }
 
 void TestX11LoupeSettles::restsAfterKeyPresses()
@@ -57,7 +58,7 @@ void TestX11LoupeSettles::restsAfterKeyPresses()
     // The pointer off the ruler: the loupe follows the zero, which lies in
     // the middle of the screen, where the loupe has room on no side.
     X11Session::mouseMove(rectScreen.bottomRight());
-    m_pWindow = std::make_unique<MainWindow>();
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
     m_pWindow->setWindowFlag(Qt::BypassWindowManagerHint);
     // The zero's tick stands 4 mm in from the ruler's left end.
     const int nZero = qRound(
