@@ -23,7 +23,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 "$compiler" -std=c++17 -O2 -static -Wall -Wextra -Werror -I "$src" \
     -o "$work/wincheck.exe" "$src/tests/dialogs/wincheck/wincheck.cpp" \
-    "$src/dialogs/SystemInfoWin32.cpp" "$src/dialogs/CpuId.cpp" -ladvapi32
+    "$src/platform/SystemInfoWin32.cpp" "$src/platform/CpuId.cpp" -ladvapi32
 
 # A console program needs no display; the overrides keep Wine from offering
 # to install Mono and Gecko into the fresh prefix.
