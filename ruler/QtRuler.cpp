@@ -1,7 +1,5 @@
 #include "ruler/QtRuler.h"
 
-#include "base/Metric.h"
-#include "base/QtRulerPlacement.h"
 #include "base/QtRulerScale.h"
 #include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRulerUnit.h"
@@ -10,8 +8,6 @@
 #include "settings/QtSettings.h"
 
 #include <QCursor>
-#include <QImage>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -19,17 +15,8 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr QImage::Format kImageFormat = QImage::Format_RGB32;
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
-
-} // namespace
-
 QtRuler::QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation)
-    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation),
-      m_pWidget(parent ? parent : this)
+    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics =
@@ -103,40 +90,15 @@ void QtRuler::followSetting(Setting eSetting)
 
 QtRuler::~QtRuler() = default;
 
-// The window keeps its length where the screen allows it, and a new
-// orientation keeps it on its screen along that length.
+// The window keeps its length where the screen allows it.
 void QtRuler::setOrientation(Qt::Orientation eOrientation)
 {
     if (eOrientation == m_eOrientation)
         return;
     m_eOrientation = eOrientation;
-    const Qt::Orientation eBefore = m_eSized;
     invalidate(Scale | Painters | Fit);
     rebuild();
-    if (m_eSized != eBefore)
-        keepLengthOnScreen();
     emit orientationChanged(m_eOrientation);
-}
-
-// A length kept from the other orientation may reach past the screen's
-// edge from where the window is: it moves back along the ruler, so that
-// its far end and grip stay in reach.
-void QtRuler::keepLengthOnScreen()
-{
-    const QScreen *pScreen = m_pWidget->screen();
-    if (!pScreen)
-        return;
-    const QRect rectScreen = pScreen->geometry();
-    const QRect rectWindow = m_pWidget->frameGeometry();
-    QPoint ptPlace = rectWindow.topLeft();
-    if (orientation() == Qt::Horizontal)
-        ptPlace.setX(qMax(rectScreen.left(),
-                          qMin(ptPlace.x(), rectScreen.right() + 1 - rectWindow.width())));
-    else
-        ptPlace.setY(qMax(rectScreen.top(),
-                          qMin(ptPlace.y(), rectScreen.bottom() + 1 - rectWindow.height())));
-    if (ptPlace != rectWindow.topLeft())
-        m_pWidget->move(ptPlace);
 }
 
 void QtRuler::followScreen(const QtScreenMetrics &metrics)
@@ -188,9 +150,9 @@ void QtRuler::rebuild()
     if (m_nStale & Painters)
         installPainters();
     if (m_nStale & (Layout | Fit))
-        sizeWindow(m_nStale & Layout);
-    if (m_nStale & NewImage || !m_pImage || m_pImage->size() != size())
-        newImage();
+        emit extentChanged(extent(m_nStale & Layout));
+    if (m_nStale & NewImage || !m_image.hasSize(size()))
+        m_image.resize(size(), m_rDpiX, m_rDpiY);
     if (m_nStale & (Scale | Painters | Image | NewImage))
         renderImage();
     m_nStale = 0;
@@ -235,8 +197,7 @@ double QtRuler::dpiAlong() const
 
 double QtRuler::spanPixels() const
 {
-    const double rDistance = pointerDistance();
-    return std::abs(m_reading.hasMarker() ? rDistance - m_reading.marker() : rDistance);
+    return m_readout.rSpan;
 }
 
 void QtRuler::installPainters()
@@ -256,56 +217,17 @@ void QtRuler::installPainters()
     }
 }
 
-// Thickness of one logical inch and the length limit of the screen; the
-// length is half the screen's by default, or stays as it is (along the
-// orientation it was sized for) where the limits allow it.
-void QtRuler::sizeWindow(bool bDefaultLength)
+// Thickness of one logical inch and the length limit of the screen.
+QtRulerExtent QtRuler::extent(bool bDefaultLength) const
 {
     const bool bHorizontal = orientation() == Qt::Horizontal;
     const QSize sizeScreen = m_metrics.size();
-    const int nThickness = bHorizontal ? m_metrics.dpiY() : m_metrics.dpiX();
-    const int nLimit = bHorizontal ? sizeScreen.width() : sizeScreen.height();
-    const QSize sizeNow = m_pWidget->size();
-    const int nLength =
-        bDefaultLength
-            ? nLimit / 2
-            : qMin(nLimit, m_eSized == Qt::Horizontal ? sizeNow.width() : sizeNow.height());
-    m_eSized = orientation();
-    if (bHorizontal) {
-        m_pWidget->setFixedHeight(nThickness);
-        m_pWidget->setMaximumWidth(nLimit);
-        m_pWidget->resize(nLength, nThickness);
-    } else {
-        m_pWidget->setMaximumHeight(nLimit);
-        m_pWidget->setFixedWidth(nThickness);
-        m_pWidget->resize(nThickness, nLength);
-    }
-}
-
-void QtRuler::moveWindowBy(const QPoint &ptDelta)
-{
-    const QScreen *pScreen = m_pWidget->screen();
-    if (!pScreen)
-        return;
-    const QSize sizeInch(m_metrics.dpiX(), m_metrics.dpiY());
-    m_pWidget->move(QtRulerPlacement::moved(m_pWidget->frameGeometry(), ptDelta,
-                                            pScreen->geometry(), sizeInch));
-}
-
-// An upward scale counts from the window's bottom edge: it grows and
-// shrinks at its top.
-void QtRuler::lengthenWindowBy(int nDelta)
-{
-    const QSize size = QtRulerPlacement::lengthened(m_pWidget->size(), orientation(), nDelta);
-    if (m_eDirection != QtRulerFrame::Direction::Upward) {
-        m_pWidget->resize(size);
-        return;
-    }
-    const QSize sizeAllowed =
-        size.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
-    const QRect rect = m_pWidget->geometry();
-    m_pWidget->setGeometry(
-        QRect(QPoint(rect.left(), rect.bottom() + 1 - sizeAllowed.height()), sizeAllowed));
+    QtRulerExtent extent;
+    extent.eOrientation = orientation();
+    extent.nThickness = bHorizontal ? m_metrics.dpiY() : m_metrics.dpiX();
+    extent.nLimit = bHorizontal ? sizeScreen.width() : sizeScreen.height();
+    extent.bDefaultLength = bDefaultLength;
+    return extent;
 }
 
 void QtRuler::paintScale(QPainter *pPainter)
@@ -318,62 +240,23 @@ void QtRuler::paintScale(QPainter *pPainter)
     pPainter->restore();
 }
 
-double QtRuler::pointerDistance() const
-{
-    const QtRulerFrame frameNow = frame();
-    return frameNow.along(readingPoint()) - frameNow.start();
-}
-
 // Whatever this draws must lie inside indicatorRect, which tells a pointer
 // movement what to repaint.
 void QtRuler::paintIndicator(QPainter *pPainter)
 {
-    const QtRulerFrame frameNow = frame();
-    m_indicatorDrawing.drawIndicator(pPainter, palette(), frameNow, frameNow.along(readingPoint()),
-                                     m_pEdgeSnap->mark());
+    m_indicatorDrawing.drawIndicator(pPainter, palette(), frame(), m_readout.rPosition,
+                                     m_readout.polySnapMark);
 }
 
 QRect QtRuler::indicatorRect()
 {
-    const QtRulerFrame frameNow = frame();
-    return m_indicatorDrawing.indicatorRect(frameNow, frameNow.along(readingPoint()),
-                                            m_pEdgeSnap->mark());
+    return m_indicatorDrawing.indicatorRect(frame(), m_readout.rPosition, m_readout.polySnapMark);
 }
 
 void QtRuler::renderImage()
 {
     updateTextAndBackground();
-    if (m_pImage->isNull())
-        return;
-    QPainter painter(m_pImage.get());
-    const QRect rect(QPoint(0, 0), QPoint(m_pImage->width() - 1, m_pImage->height() - 1));
-    painter.fillRect(rect, m_brushGradient);
-    m_fnScale(&painter);
-    renderWithoutLabel();
-}
-
-// The pixels of the label's place as they are without it, for a value box
-// that reaches the label.
-void QtRuler::renderWithoutLabel()
-{
-    const QtRulerFrame frameNow = frame();
-    const QRect rectLabel = frameNow.transform()
-                                .mapRect(m_scaleDrawing.labelRect(m_pImage.get(), frameNow.start(),
-                                                                  frameNow.thickness()))
-                                .toAlignedRect()
-                                .intersected(m_pImage->rect());
-    QImage image(rectLabel.size(), kImageFormat);
-    image.setDotsPerMeterX(m_pImage->dotsPerMeterX());
-    image.setDotsPerMeterY(m_pImage->dotsPerMeterY());
-    if (!image.isNull()) {
-        QPainter painter(&image);
-        painter.translate(-rectLabel.topLeft());
-        painter.fillRect(rectLabel, m_brushGradient);
-        painter.setTransform(frameNow.transform(), true);
-        m_scaleDrawing.draw(&painter, frameNow.start(), frameNow.length() - frameNow.start(),
-                            frameNow.thickness(), false);
-    }
-    m_indicatorDrawing.setLabel(rectLabel, image);
+    m_image.render(m_fnScale, m_scaleDrawing, frame(), m_indicatorDrawing);
 }
 
 void QtRuler::updateTextAndBackground()
@@ -387,16 +270,14 @@ void QtRuler::updateTextAndBackground()
     const QColor cText = m_pSettings->value(Settings::kTextColor);
     m_scaleDrawing.setStyle(cText, fontLabel, m_strUnitLabel);
 
-    QLinearGradient gradient(QPointF(0, 0), QPointF(m_pImage->width() - 1, m_pImage->height() - 1));
-    gradient.setColorAt(0, m_pSettings->value(Settings::kBackground1));
-    gradient.setColorAt(1, m_pSettings->value(Settings::kBackground2));
-    m_brushGradient = QBrush(gradient);
-    m_indicatorDrawing.setStyle(fontLabel, m_brushGradient, cText);
+    m_image.setBackground(m_pSettings->value(Settings::kBackground1),
+                          m_pSettings->value(Settings::kBackground2));
+    m_indicatorDrawing.setStyle(fontLabel, m_image.gradient(), cText);
 }
 
 void QtRuler::toggleMarker()
 {
-    m_reading.toggleMarker(pointerDistance());
+    m_reading.toggleMarker(m_readout.rDistance);
     update();
     announceReadout();
 }
@@ -410,7 +291,7 @@ void QtRuler::clearMarker()
 
 QString QtRuler::readingText() const
 {
-    return m_reading.copiedText(pointerDistance());
+    return m_readout.strCopied;
 }
 
 void QtRuler::mousePressEvent(QMouseEvent *pEvent)
@@ -418,10 +299,11 @@ void QtRuler::mousePressEvent(QMouseEvent *pEvent)
     QWidget::mousePressEvent(pEvent);
     m_eButton = pEvent->button();
     if (m_eButton == Qt::LeftButton)
-        m_ptDelta = m_pWidget->pos() - pEvent->globalPos();
+        emit dragStarted(pEvent->globalPos());
     if (m_eButton == Qt::MiddleButton) {
         m_ptPointer = pEvent->localPos();
         followPointer(pEvent->modifiers() & Qt::AltModifier);
+        measure();
         toggleMarker();
     }
 }
@@ -442,12 +324,13 @@ void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
         m_eButton = Qt::NoButton;
     followPointer(pEvent->modifiers() & Qt::AltModifier);
     if (m_eButton == Qt::LeftButton)
-        m_pWidget->move(pEvent->globalPos() + m_ptDelta);
+        emit dragged(pEvent->globalPos());
+    measure();
     // Only the indicator's old and new pixels change; they are painted at
     // once, while the pointer is still there, instead of on the event loop's
     // next turn.
     repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
-    announceReadout();
+    emit readoutChanged(m_readout);
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -458,9 +341,9 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
     QWidget::paintEvent(pEvent);
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
-        painter.drawImage(rect, *m_pImage, rect);
+        painter.drawImage(rect, m_image.image(), rect);
     if (m_bIndicator)
-        m_indicatorDrawing.hideLabel(&painter, frame(), frame().along(readingPoint()));
+        m_indicatorDrawing.hideLabel(&painter, frame(), m_readout.rPosition);
     if (m_reading.hasMarker())
         m_indicatorDrawing.drawMarker(&painter, frame(), m_reading.marker());
     m_fnIndicator(&painter);
@@ -472,15 +355,6 @@ void QtRuler::resizeEvent(QResizeEvent *pEvent)
     QWidget::resizeEvent(pEvent);
     invalidate(NewImage);
     rebuild();
-}
-
-// The numbers are drawn at the ruler's resolution, whichever screen is the
-// primary one.
-void QtRuler::newImage()
-{
-    m_pImage = std::make_unique<QImage>(size(), kImageFormat);
-    m_pImage->setDotsPerMeterX(qRound(m_rDpiX * kInchesPerMetre));
-    m_pImage->setDotsPerMeterY(qRound(m_rDpiY * kInchesPerMetre));
 }
 
 QPointF QtRuler::readingPoint() const
@@ -523,10 +397,11 @@ void QtRuler::measureGap()
     m_reading.setNotice(gap.strNotice);
     if (gap.strNotice.isEmpty()) {
         // The marker on the edge the scale meets first.
+        const QtRulerFrame frameNow = frame();
         m_optPlace = gap.rBefore;
-        const double rBefore = pointerDistance();
+        const double rBefore = frameNow.along(readingPoint()) - frameNow.start();
         m_optPlace = gap.rAfter;
-        const double rAfter = pointerDistance();
+        const double rAfter = frameNow.along(readingPoint()) - frameNow.start();
         if (rBefore > rAfter)
             m_optPlace = gap.rBefore;
         m_reading.clearMarker();
@@ -540,19 +415,29 @@ void QtRuler::enterEvent(QEvent *pEvent)
 {
     QWidget::enterEvent(pEvent);
     m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
+    measure();
 }
 
-QtRulerReadout QtRuler::readout() const
+// The one place where what the ruler reads is worked out.
+void QtRuler::measure()
 {
+    const QtRulerFrame frameNow = frame();
     const QPointF ptReading = readingPoint();
     QtRulerReadout readout;
     readout.ptIndicator = QPoint(qFloor(ptReading.x()), qFloor(ptReading.y()));
-    readout.ptZero = frame().zeroPixel();
-    readout.strText = m_reading.detailedText(pointerDistance());
-    return readout;
+    readout.ptZero = frameNow.zeroPixel();
+    readout.rPosition = frameNow.along(ptReading);
+    readout.rDistance = readout.rPosition - frameNow.start();
+    readout.rSpan = std::abs(m_reading.hasMarker() ? readout.rDistance - m_reading.marker()
+                                                   : readout.rDistance);
+    readout.strCopied = m_reading.copiedText(readout.rDistance);
+    readout.strText = m_reading.detailedText(readout.rDistance);
+    readout.polySnapMark = m_pEdgeSnap ? m_pEdgeSnap->mark() : QPolygonF();
+    m_readout = readout;
 }
 
 void QtRuler::announceReadout()
 {
-    emit readoutChanged(readout());
+    measure();
+    emit readoutChanged(m_readout);
 }

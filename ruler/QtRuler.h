@@ -4,9 +4,11 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "base/QtRulerExtent.h"
 #include "base/QtRulerFrame.h"
 #include "platform/QtScreenMetrics.h"
 #include "ruler/QtIndicatorDrawing.h"
+#include "ruler/QtRulerImage.h"
 #include "ruler/QtRulerReading.h"
 #include "ruler/QtRulerReadout.h"
 #include "ruler/QtScaleDrawing.h"
@@ -25,8 +27,8 @@ enum class Setting : int;
 // The ruler: a gradient with a graduated scale along both long edges, drawn
 // once into a cached image, and an indicator that follows the pointer and
 // shows its distance from the zero, or from a marker the user has set.
-// Dragging it with the left button moves the window that holds it; it also
-// sizes that window for its orientation, and places it for the arrow keys.
+// It says what its window should be (extentChanged) and when the user drags
+// it with the left button; the window sizes and moves itself.
 //
 // Whatever changes (a setting, the screen, the calibration, the size) says
 // what it makes stale through invalidate(); rebuild() then brings those
@@ -36,15 +38,13 @@ class QtRuler : public QWidget
     Q_OBJECT
 
 public:
-    // The ruler reads and draws as the settings say. The parent is the
-    // window that the ruler sizes and moves; without one the ruler is a
-    // window of its own.
+    // The ruler reads and draws as the settings say.
     QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation = Qt::Horizontal);
     ~QtRuler() override;
 
     // The ruler's own orientation (each ruler has one; it is not saved).
-    // Setting another lays the ruler and its window out afresh for it:
-    // scale, painters, the window's default size and the image.
+    // Setting another lays the ruler out afresh for it: scale, painters,
+    // the extent asked of the window and the image.
     Qt::Orientation orientation() const { return m_eOrientation; }
     void setOrientation(Qt::Orientation eOrientation);
 
@@ -72,11 +72,9 @@ public:
     void followScreen(const QtScreenMetrics &metrics);
     QtScreenMetrics screenMetrics() const { return m_metrics; }
 
-    // The arrow keys: the window moved by a step, keeping one logical inch
-    // of it on its screen, or lengthened along the ruler within its limits
-    // at its far end, so that the zero stays where it is.
-    void moveWindowBy(const QPoint &ptDelta);
-    void lengthenWindowBy(int nDelta);
+    // What the window should be for the orientation and screen now: its
+    // thickness and length limit, and whether it takes the default length.
+    QtRulerExtent extent(bool bDefaultLength) const;
 
     // The edges beside the ruler: the snapping that follows the setting,
     // and a gap measured around the pointer (the marker on the edge before
@@ -85,10 +83,17 @@ public:
     void measureGap();
 
     // What the ruler reads now; readoutChanged() hands on every change.
-    QtRulerReadout readout() const;
+    const QtRulerReadout &readout() const { return m_readout; }
 
 signals:
     void orientationChanged(Qt::Orientation eOrientation);
+    // The window should take this extent: the orientation or the screen
+    // changed.
+    void extentChanged(const QtRulerExtent &extent);
+    // The left button went down at a place on the screen, and the pointer
+    // moved on to another while it is held.
+    void dragStarted(const QPoint &ptGlobal);
+    void dragged(const QPoint &ptGlobal);
 
     // The ruler now measures on another screen, or with another resolution
     // or size of its screen: what screenMetrics() gives has changed.
@@ -120,8 +125,8 @@ private:
         Calibration = 1U << 1, // the screen's calibration factor
         Scale = 1U << 2,       // ticks, spacing and what a distance reads
         Painters = 1U << 3,    // orientation, direction, indicator
-        Layout = 1U << 4,      // the window's limits and default size
-        Fit = 1U << 5,         // the window's limits, its length kept
+        Layout = 1U << 4,      // the window's extent with the default length
+        Fit = 1U << 5,         // the window's extent, its length kept
         Image = 1U << 6,       // the cached image's pixels
         NewImage = 1U << 7     // the cached image's size and resolution
     };
@@ -130,11 +135,7 @@ private:
     void rebuild();
     void renewScale();
     void installPainters();
-    void sizeWindow(bool bDefaultLength);
-    void keepLengthOnScreen();
-    void newImage();
     void renderImage();
-    void renderWithoutLabel();
 
     QtRulerScale scale() const;
     void followSetting(Setting eSetting);
@@ -145,8 +146,6 @@ private:
 
     void paintScale(QPainter *pPainter);
     void paintIndicator(QPainter *pPainter);
-    // The pointer's distance from the zero along the scale.
-    double pointerDistance() const;
     // Where the indicator reads: the pointer, or the edge it snapped to or
     // a gap put it on.
     QPointF readingPoint() const;
@@ -160,16 +159,17 @@ private:
     QRect indicatorRect();
 
     void updateTextAndBackground();
+    // Builds the readout for the pointer, place, marker and scale as they
+    // are now; announceReadout() builds it and hands it on.
+    void measure();
     void announceReadout();
 
     QtSettings *m_pSettings = nullptr;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
-    QWidget *m_pWidget = nullptr;
-    QPoint m_ptDelta;
     QPointF m_ptPointer;
-    std::unique_ptr<QImage> m_pImage;
+    QtRulerImage m_image;
     Qt::MouseButton m_eButton = Qt::NoButton;
     // Ticks, spacing, numbers and label of the scale in the cached image.
     QtScaleDrawing m_scaleDrawing;
@@ -189,14 +189,12 @@ private:
     // The value box's text and place, the marker and the copied reading,
     // and the indicator and marker drawn with it.
     QtRulerReading m_reading;
+    QtRulerReadout m_readout;
     QtIndicatorDrawing m_indicatorDrawing{&m_reading};
     // The screen the ruler measures on and its calibration factor, if any.
     QtScreenMetrics m_metrics;
     double m_rFactor = 1.0;
     bool m_bCalibrated = false;
-    // The orientation the window was last sized for: a change of
-    // orientation keeps the length it had along the ruler.
-    Qt::Orientation m_eSized = Qt::Horizontal;
     // What rebuild() has yet to renew, and whether it is running.
     unsigned m_nStale = 0;
     bool m_bRebuilding = false;
@@ -205,8 +203,4 @@ private:
     // widget) where the indicator stands instead of the pointer's.
     QtEdgeSnap *m_pEdgeSnap = nullptr;
     std::optional<double> m_optPlace;
-
-    // Kept from one redraw of the cached image to the next, so that a
-    // pointer movement rebuilds none of them.
-    QBrush m_brushGradient;
 };

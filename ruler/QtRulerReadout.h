@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPoint>
+#include <QPolygonF>
 #include <QString>
 
-// What the ruler reads, as it hands it on to what shows it beside the ruler
-// (the loupe) whenever it changes: where the indicator stands, where the
-// zero is, and the reading. Places are pixels of the ruler widget.
+// What the ruler measures, built once whenever it changes (the pointer
+// moved, the indicator went to an edge or a gap's end, the marker, the unit
+// or the size changed): the drawing, the copy and the loupe all read it.
+// Places are pixels of the ruler widget.
 struct QtRulerReadout
 {
     // The pixel the indicator line stands on in the pointer's row: the
@@ -14,7 +16,19 @@ struct QtRulerReadout
     QPoint ptIndicator;
     // The pixel the zero's tick is drawn on at the ticks' edge.
     QPoint ptZero;
-    // The reading as copied with its pixel count, "Δ 2.6 cm | 100 px"; in
-    // hundreds of pixels the pixel count alone, "Δ 100 px".
+    // Where the indicator stands along the ruler, and its distance from
+    // the zero there, in logical pixels.
+    double rPosition = 0.0;
+    double rDistance = 0.0;
+    // The distance from the marker (from the zero while none is set),
+    // whichever side: the span a custom scale is set from.
+    double rSpan = 0.0;
+    // The reading as copied, "Δ 2.6 cm"; in hundreds of pixels the whole
+    // pixel count, "Δ 100 px".
+    QString strCopied;
+    // The reading with its pixel count, "Δ 2.6 cm | 100 px"; in hundreds of
+    // pixels the pixel count alone, "Δ 100 px".
     QString strText;
+    // The mark of the edge the indicator snapped to; empty when it did not.
+    QPolygonF polySnapMark;
 };

@@ -16,6 +16,7 @@
 #include "window/QtLoupe.h"
 #include "window/QtMeasureCommand.h"
 #include "window/QtPlaceKeeper.h"
+#include "window/QtRulerWindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ MainWindow::MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> opt
         optOrientation ? nullptr : new QtPlaceKeeper(this, m_pSettings->placeStore());
     m_pRuler = new QtRuler(m_pSettings, this,
                            pPlaceKeeper ? pPlaceKeeper->startOrientation() : *optOrientation);
+    m_pGeometry = new QtRulerWindowGeometry(this, m_pRuler, m_pSettings);
 
     m_pBevelRight = new QtBevelRight(m_pSettings, this);
     m_pBevelBottom = new QtBevelBottom(m_pSettings, this);
@@ -297,9 +299,9 @@ void MainWindow::createKeyCommands()
             const int nShift = nStep == kStepCoarse ? int(Qt::SHIFT) : 0;
             const QPoint ptDelta = arrow.ptDirection * nStep;
             addKeyCommand(QKeySequence(arrow.eKey | nShift),
-                          [this, ptDelta] { m_pRuler->moveWindowBy(ptDelta); });
+                          [this, ptDelta] { m_pGeometry->moveBy(ptDelta); });
             addKeyCommand(QKeySequence(arrow.eKey | nShift | Qt::CTRL),
-                          [this, nLonger, nStep] { m_pRuler->lengthenWindowBy(nLonger * nStep); });
+                          [this, nLonger, nStep] { m_pGeometry->lengthenBy(nLonger * nStep); });
         }
     }
     addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });

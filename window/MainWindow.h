@@ -18,6 +18,7 @@ class QtScreenMetrics;
 class QtBevelBottom;
 class QtBevelRight;
 class QtRuler;
+class QtRulerWindowGeometry;
 class QtLoupe;
 class QtMeasureCommand;
 class QtSettings;
@@ -118,6 +119,7 @@ private:
     QtBevelBottom *m_pBevelBottom = nullptr;
     QtBevelRight *m_pBevelRight = nullptr;
     QtRuler *m_pRuler = nullptr;
+    QtRulerWindowGeometry *m_pGeometry = nullptr;
     // One logical inch of the window's screen: the smallest size.
     QSize m_sizeInch;
     QPointer<QWindow> m_pWatchedWindow;

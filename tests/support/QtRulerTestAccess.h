@@ -13,7 +13,7 @@
 class QtRulerTestAccess
 {
 public:
-    static const QImage &image(const QtRuler &ruler) { return *ruler.m_pImage; }
+    static const QImage &image(const QtRuler &ruler) { return ruler.m_image.image(); }
     static QPointF pointer(const QtRuler &ruler) { return ruler.m_ptPointer; }
     static Qt::MouseButton button(const QtRuler &ruler) { return ruler.m_eButton; }
     static const QVector<double> &ticks(const QtRuler &ruler)
@@ -31,6 +31,7 @@ public:
     static void setPointer(QtRuler &ruler, const QPointF &ptPointer)
     {
         ruler.m_ptPointer = ptPointer;
+        ruler.measure();
     }
     // Runs the scale painter on a painter of the caller's choice.
     static void paintScale(QtRuler &ruler, QPainter *pPainter) { ruler.m_fnScale(pPainter); }
