@@ -2,6 +2,7 @@
 #include "app/QtApplication.h"
 #include "app/QtCommandLine.h"
 #include "app/QtNoDisplayGuard.h"
+#include "app/QtRulerSet.h"
 #include "app/QtTranslators.h"
 #include "platform/ConsoleText.h"
 #include "window/MainWindow.h"
@@ -91,7 +92,8 @@ int main(int argc, char **argv)
     translators.install(QtTranslators::kSystem);
     Q_INIT_RESOURCE(Tavimet);
 
-    auto *pWindow = new MainWindow(app.settings());
+    QtRulerSet rulers(app.settings());
+    MainWindow *pWindow = rulers.first();
     // --measure: the layer alone, and the run ends with it.
     if (bMeasure) {
         QObject::connect(pWindow, &MainWindow::measureClosed, &app, &QCoreApplication::quit);
@@ -104,7 +106,5 @@ int main(int argc, char **argv)
     // reported once the ruler shows (a program started from a menu, and
     // any on Windows, has no console for the line).
     QTimer::singleShot(0, &app, [&app, pWindow] { app.reportLoadProblem(pWindow); });
-    const int nResult = app.exec();
-    delete pWindow;
-    return nResult;
+    return app.exec();
 }

@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>Neues Lineal</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>Auf dem Bildschirm messen</translation>
     </message>

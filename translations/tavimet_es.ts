@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>Medir en pantalla</translation>
     </message>

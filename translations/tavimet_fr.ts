@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>Mesurer à l’écran</translation>
     </message>

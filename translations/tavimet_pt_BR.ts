@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>Nova régua</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>Medir na tela</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>Новая линейка</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>Измерить на экране</translation>
     </message>

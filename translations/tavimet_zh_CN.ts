@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>New ruler</source>
+        <translation>新建标尺</translation>
+    </message>
+    <message>
         <source>Measure on screen</source>
         <translation>屏幕测量</translation>
     </message>

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -158,6 +159,13 @@ void MainWindow::showEvent(QShowEvent *e)
     watchScreen();
 }
 
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        emit closed();
+}
+
 // The native window exists from the first show on; it tells when it moves to
 // another screen.
 void MainWindow::watchScreen()
@@ -224,6 +232,11 @@ void MainWindow::createMenu()
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
+
+    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")), tr("New ruler"));
+    pAction->setObjectName(QStringLiteral("actionNewRuler"));
+    pAction->setShortcut(QKeySequence(QKeySequence::New));
+    connect(pAction, &QAction::triggered, this, &MainWindow::newRulerRequested);
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
                                  QStringLiteral("Toggle orientation"));

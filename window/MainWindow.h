@@ -57,6 +57,11 @@ public:
 
 signals:
     void measureClosed();
+    // "New ruler" (Ctrl+N): whoever keeps the rulers opens one crossing
+    // this.
+    void newRulerRequested();
+    // The user closed this ruler.
+    void closed();
 
 protected:
     // Triggers every command whose shortcut is the pressed key with its
@@ -65,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     // The window's screen is known once it is shown.
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     // Tests look at the tray icon, which is made on first use.

@@ -109,6 +109,7 @@ void TestCommands::menuOrder()
         listEntries << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
     const QStringList listExpected = {"Minimize to tray",
                                       "-",
+                                      "New ruler",
                                       "Toggle orientation",
                                       "Copy reading",
                                       "Settings...",
@@ -136,6 +137,8 @@ void TestCommands::menuEntries_data()
 
     QStyle *pStyle = QApplication::style();
     QTest::newRow("minimize") << "Minimize to tray" << QIcon(":/icon/ruler.png") << QKeySequence();
+    QTest::newRow("new ruler") << "New ruler" << QIcon(":/icon/ruler.png")
+                               << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("orientation") << "Toggle orientation" << QIcon(":/icon/orientation.png")
                                  << QKeySequence(Qt::CTRL | Qt::Key_O);
     // Ctrl+C on every platform this program runs on, Windows and X11 alike.

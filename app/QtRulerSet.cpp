@@ -1,0 +1,42 @@
+#include "app/QtRulerSet.h"
+
+#include "ruler/QtRuler.h"
+#include "window/MainWindow.h"
+
+QtRulerSet::QtRulerSet(QtSettings *pSettings, QObject *parent)
+    : QObject(parent), m_pSettings(pSettings)
+{
+    setObjectName(QStringLiteral("QtRulerSet"));
+    add(new MainWindow(m_pSettings));
+}
+
+QtRulerSet::~QtRulerSet()
+{
+    qDeleteAll(m_listRulers);
+}
+
+MainWindow *QtRulerSet::addCrossing(MainWindow *pRuler)
+{
+    const auto *pOther = pRuler->findChild<QtRuler *>();
+    const Qt::Orientation eOrientation =
+        pOther && pOther->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+    MainWindow *pNew = add(new MainWindow(m_pSettings, eOrientation));
+    pNew->move(pRuler->pos());
+    pNew->show();
+    return pNew;
+}
+
+// A ruler the user closed is gone; the last one's close ends the program
+// as before, and main() deletes it with the set.
+MainWindow *QtRulerSet::add(MainWindow *pRuler)
+{
+    m_listRulers.append(pRuler);
+    connect(pRuler, &MainWindow::newRulerRequested, this, [this, pRuler] { addCrossing(pRuler); });
+    connect(pRuler, &MainWindow::closed, this, [this, pRuler] {
+        if (m_listRulers.size() <= 1)
+            return;
+        m_listRulers.removeOne(pRuler);
+        pRuler->deleteLater();
+    });
+    return pRuler;
+}

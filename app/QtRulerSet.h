@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class MainWindow;
+class QtSettings;
+
+// The rulers on the screen, all reading the same settings. The first comes
+// back where it was left; "New ruler" in any of them opens another one
+// crossing it (vertical beside a horizontal one, and the other way round),
+// with the same zero corner. A ruler that is closed goes; the program ends
+// when the last one closes.
+class QtRulerSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QtRulerSet(QtSettings *pSettings, QObject *parent = nullptr);
+    ~QtRulerSet() override;
+
+    // The ruler the program starts with.
+    MainWindow *first() const { return m_listRulers.isEmpty() ? nullptr : m_listRulers.first(); }
+    const QList<MainWindow *> &rulers() const { return m_listRulers; }
+
+    // Opens a ruler crossing the one given and returns it, shown.
+    MainWindow *addCrossing(MainWindow *pRuler);
+
+private:
+    MainWindow *add(MainWindow *pRuler);
+
+    QtSettings *m_pSettings = nullptr;
+    QList<MainWindow *> m_listRulers;
+};
