@@ -344,7 +344,7 @@ void TestX11Window::markerAndCopiedReading_data()
 
 // M sets a marker under the pointer; after the pointer has moved on, Ctrl+C
 // gives another program the distance from the marker, in the user's
-// notation and marked as relative. The menu's third entry, "Copy reading", does the same.
+// notation and marked as relative. The menu's entry "Copy reading" does the same.
 void TestX11Window::markerAndCopiedReading()
 {
     QFETCH(QByteArray, locale);
@@ -370,8 +370,10 @@ void TestX11Window::markerAndCopiedReading()
     // Half an inch before the marker: -1.27 cm.
     const QString menu = openMenu(session, ptMarker - QPoint(nInch / 2, 0));
     QVERIFY(!menu.isEmpty());
+    // "Copy reading" is the fourth entry, after "Minimize to tray", "New
+    // ruler" and "Toggle orientation".
     keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
-          QStringLiteral("Return")});
+          QStringLiteral("Down"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(otherWindows(session).isEmpty(), kSlowMs);
     QTRY_COMPARE_WITH_TIMEOUT(X11Session::clipboardText(), fromMenu, kSlowMs);
     QCOMPARE(session.geometry(), geometry);
