@@ -7,6 +7,8 @@
 // handled together (arrow keys that came faster than the program handles
 // them) with the loupe shown, against the same run with it hidden.
 #include "app/QtApplication.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtLoupeDrawing.h"
 #include "ruler/QtLoupePlacement.h"
 #include "ruler/QtRuler.h"
@@ -61,15 +63,17 @@ int main(int argc, char **argv)
         out << "bench_loupe: needs an X server (QT_QPA_PLATFORM=xcb)\n";
         return 1;
     }
+    QtScreenGrab grab;
+    QtSystemClock clock;
     QWidget host(nullptr, Qt::FramelessWindowHint);
-    auto *pRuler = new QtRuler(&host);
+    auto *pRuler = new QtRuler(grab, clock, &host);
     host.setFixedSize(kRulerSize);
     pRuler->setGeometry(QRect(QPoint(0, 0), kRulerSize));
     host.move(0, 0);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         return 1;
-    QtLoupe loupe(pRuler, &host);
+    QtLoupe loupe(pRuler, &host, grab);
     loupe.show();
     if (!QTest::qWaitForWindowExposed(&loupe))
         return 1;

@@ -1,4 +1,6 @@
 #include "app/QtApplication.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "support/QtRulerTestAccess.h"
 
@@ -47,6 +49,8 @@ private:
     void paintWithoutIndicatorOnce();
     void copyOnce();
 
+    QtScreenGrab m_grab;
+    QtSystemClock m_clock;
     std::unique_ptr<QWidget> m_pHost;
     QtRuler *m_pRuler = nullptr;
     QImage m_imageTarget;
@@ -76,7 +80,7 @@ void BenchRuler::makeRuler()
     const bool bVertical = size.height() > size.width();
     QtApplication::instance()->setOrientation(bVertical ? Qt::Vertical : Qt::Horizontal);
     m_pHost = std::make_unique<QWidget>();
-    m_pRuler = new QtRuler(m_pHost.get());
+    m_pRuler = new QtRuler(m_grab, m_clock, m_pHost.get());
     m_pHost->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
     m_pRuler->setGeometry(QRect(QPoint(0, 0), size));

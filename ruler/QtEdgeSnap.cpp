@@ -1,6 +1,8 @@
 #include "ruler/QtEdgeSnap.h"
 
 #include "app/QtApplication.h"
+#include "platform/QtClock.h"
+#include "platform/QtClockTimer.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -23,23 +25,18 @@ QString QtEdgeSnap::nothingBeyondText()
     return tr("Nothing lies beyond the ruler's edges here");
 }
 
-QtEdgeSnap::QtEdgeSnap(QWidget *pRuler)
-    : QObject(pRuler), m_pRuler(pRuler), m_fnReader(&QtStripReader::read)
+QtEdgeSnap::QtEdgeSnap(QWidget *pRuler, QtScreenSource &source, QtClock &clock)
+    : QObject(pRuler), m_pRuler(pRuler), m_reader(source), m_clock(clock),
+      m_pTimerRest(clock.newTimer())
 {
-    m_timerRest.setSingleShot(true);
-    m_timerRest.setInterval(kRestDelay);
-    connect(&m_timerRest, &QTimer::timeout, this, [this] {
+    connect(m_pTimerRest.get(), &QtClockTimer::timeout, this, [this] {
         if (m_bEnabled)
             read(m_eAskedSide);
     });
     m_pRuler->window()->installEventFilter(this);
 }
 
-void QtEdgeSnap::setReader(const Reader &fnReader)
-{
-    m_fnReader = fnReader;
-    m_bRead = false;
-}
+QtEdgeSnap::~QtEdgeSnap() = default;
 
 void QtEdgeSnap::setEnabled(bool bEnabled)
 {
@@ -57,7 +54,7 @@ void QtEdgeSnap::setTolerance(int nTolerance)
 bool QtEdgeSnap::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (m_bEnabled && pEvent->type() == QEvent::Move)
-        m_timerRest.start();
+        m_pTimerRest->start(kRestDelay);
     return QObject::eventFilter(pWatched, pEvent);
 }
 
@@ -91,7 +88,7 @@ QRect QtEdgeSnap::rulerRect() const
 void QtEdgeSnap::ensureFresh(QtStripReader::Side eSide)
 {
     const bool bStale = !m_bRead || m_eAskedSide != eSide || m_eReadOrientation != orientation() ||
-                        m_rectRead != rulerRect() || m_timerAge.elapsed() > kMaximumAge;
+                        m_rectRead != rulerRect() || m_clock.now() - m_nReadAt > kMaximumAge;
     if (bStale)
         read(eSide);
 }
@@ -101,12 +98,12 @@ void QtEdgeSnap::read(QtStripReader::Side eSide)
     m_eAskedSide = eSide;
     m_eReadOrientation = orientation();
     m_rectRead = rulerRect();
-    QtStripReader::Strip strip = m_fnReader(m_rectRead, m_eReadOrientation, eSide);
+    QtStripReader::Strip strip = m_reader.read(m_rectRead, m_eReadOrientation, eSide);
     if (strip.bBeyondScreen) {
         const QtStripReader::Side eOther = eSide == QtStripReader::Side::Before
                                                ? QtStripReader::Side::After
                                                : QtStripReader::Side::Before;
-        QtStripReader::Strip stripOther = m_fnReader(m_rectRead, m_eReadOrientation, eOther);
+        QtStripReader::Strip stripOther = m_reader.read(m_rectRead, m_eReadOrientation, eOther);
         if (!stripOther.bBeyondScreen) {
             strip = stripOther;
             eSide = eOther;
@@ -119,7 +116,7 @@ void QtEdgeSnap::read(QtStripReader::Side eSide)
     m_rStart = strip.rStart;
     m_rPixel = strip.rPixel;
     m_bRead = true;
-    m_timerAge.start();
+    m_nReadAt = m_clock.now();
     ++m_nReads;
 }
 

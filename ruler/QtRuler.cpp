@@ -3,13 +3,13 @@
 #include "app/QtApplication.h"
 #include "app/QtCalibrationStore.h"
 #include "app/QtCustomScaleStore.h"
+#include "platform/QtScreenSource.h"
 #include "ruler/Metric.h"
 #include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRulerPlacement.h"
 #include "ruler/QtRulerScale.h"
 #include "ruler/QtRulerUnit.h"
 
-#include <QCursor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -27,7 +27,8 @@ constexpr double kInchesPerMetre = kMillimetresPerMetre / kMmPerInch;
 
 } // namespace
 
-QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent : this)
+QtRuler::QtRuler(QtScreenSource &source, QtClock &clock, QWidget *parent)
+    : QWidget(parent), m_pWidget(parent ? parent : this), m_source(source)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics =
@@ -63,7 +64,7 @@ QtRuler::QtRuler(QWidget *parent) : QWidget(parent), m_pWidget(parent ? parent :
     connect(pApp, &QtApplication::indicatorChanged, this, fnRebuild(Painters));
     connect(pApp, &QtApplication::verticalUpChanged, this, fnRebuild(Painters));
 
-    m_pEdgeSnap = new QtEdgeSnap(this);
+    m_pEdgeSnap = new QtEdgeSnap(this, source, clock);
     m_pEdgeSnap->setTolerance(pApp->edgeTolerance());
     m_pEdgeSnap->setEnabled(pApp->snapToEdges());
     connect(pApp, &QtApplication::edgeToleranceChanged, m_pEdgeSnap, &QtEdgeSnap::setTolerance);
@@ -511,7 +512,7 @@ void QtRuler::measureGap()
 void QtRuler::enterEvent(QEvent *pEvent)
 {
     QWidget::enterEvent(pEvent);
-    m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
+    m_pEdgeSnap->refresh(mapFromGlobal(m_source.pointer()));
 }
 
 QtRulerReadout QtRuler::readout() const

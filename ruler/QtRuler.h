@@ -18,7 +18,9 @@
 class QImage;
 class QPainter;
 class QtRulerScale;
+class QtClock;
 class QtEdgeSnap;
+class QtScreenSource;
 
 // The ruler: a gradient with a graduated scale along both long edges, drawn
 // once into a cached image, and an indicator that follows the pointer and
@@ -35,8 +37,9 @@ class QtRuler : public QWidget
 
 public:
     // The parent is the window that the ruler sizes and moves; without one
-    // the ruler is a window of its own.
-    explicit QtRuler(QWidget *parent);
+    // the ruler is a window of its own. The edges beside it and the pointer
+    // are read from the screen source, on the clock's time.
+    QtRuler(QtScreenSource &source, QtClock &clock, QWidget *parent);
     ~QtRuler() override;
 
     // Lays the ruler and its window out afresh for an orientation: scale,
@@ -158,6 +161,7 @@ private:
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
     QWidget *m_pWidget = nullptr;
+    QtScreenSource &m_source;
     QPoint m_ptDelta;
     QPointF m_ptPointer;
     std::unique_ptr<QImage> m_pImage;

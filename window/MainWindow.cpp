@@ -7,6 +7,8 @@
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "ruler/QtScreenMetrics.h"
 #include "window/QtBevelBottom.h"
@@ -66,7 +68,21 @@ MainWindow *MainWindow::instance()
     return s_pInstance;
 }
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint)
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_pOwnSource(std::make_unique<QtScreenGrab>()),
+      m_pOwnClock(std::make_unique<QtSystemClock>()), m_pSource(m_pOwnSource.get()),
+      m_pClock(m_pOwnClock.get())
+{
+    build();
+}
+
+MainWindow::MainWindow(QtScreenSource &source, QtClock &clock, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_pSource(&source), m_pClock(&clock)
+{
+    build();
+}
+
+void MainWindow::build()
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The task bar and the window list name the program, not its command.
@@ -83,7 +99,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     // sizes the window for it.
     QtApplication *pApp = QtApplication::instance();
     auto *pPlaceKeeper = new QtPlaceKeeper(this, pApp);
-    m_pRuler = new QtRuler(this);
+    m_pRuler = new QtRuler(*m_pSource, *m_pClock, this);
 
     m_pBevelRight = new QtBevelRight(this);
     m_pBevelBottom = new QtBevelBottom(this);
@@ -105,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHin
     if (pApp->loupe())
         applyLoupe(true);
 
-    m_pMeasure = new QtMeasureCommand(pApp, this);
+    m_pMeasure = new QtMeasureCommand(pApp, *m_pSource, this);
     connect(m_pMeasure, &QtMeasureCommand::closed, this, &MainWindow::measureClosed);
 
     pPlaceKeeper->restore();
@@ -453,7 +469,7 @@ void MainWindow::applyLoupe(bool bLoupe)
         return;
     }
     if (!m_pLoupe)
-        m_pLoupe = new QtLoupe(m_pRuler, this);
+        m_pLoupe = new QtLoupe(m_pRuler, this, *m_pSource);
     if (isVisible()) {
         m_pLoupe->show();
         m_pLoupe->refresh();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QGridLayout;
@@ -19,6 +20,8 @@ class QtBevelRight;
 class QtRuler;
 class QtLoupe;
 class QtMeasureCommand;
+class QtClock;
+class QtScreenSource;
 
 // The program's only top-level window: frameless and translucent, it holds
 // the ruler and its resize grips and owns the commands.
@@ -34,7 +37,11 @@ public:
     // The single main window, created without a parent on the first call.
     static MainWindow *instance();
 
+    // Reads the real screen and pointer, on the system's clock.
     explicit MainWindow(QWidget *parent = nullptr);
+    // Reads the screen and the pointer from the source given, on the clock
+    // given (tests hand in fixed pictures and a clock of their own).
+    MainWindow(QtScreenSource &source, QtClock &clock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QSize minimumSizeHint() const override;
@@ -64,6 +71,8 @@ private:
     friend class MainWindowTestAccess;
 
     QSystemTrayIcon *trayIcon();
+
+    void build();
 
     void applyOpacity(qreal rOpacity);
     void createTrayIcon();
@@ -98,6 +107,11 @@ private:
     // "Measure on screen" (Ctrl+M), in the context menu and the tray's.
     void createMeasureCommand();
 
+    // The screen source and the clock of a window that was handed none.
+    std::unique_ptr<QtScreenSource> m_pOwnSource;
+    std::unique_ptr<QtClock> m_pOwnClock;
+    QtScreenSource *m_pSource = nullptr;
+    QtClock *m_pClock = nullptr;
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QtRuler;
+class QtScreenSource;
 
 // The loupe's window: small and frameless, beside the ruler, it shows a
 // small area where the indicator line leaves the ruler's edge, magnified
@@ -25,8 +26,9 @@ class QtLoupe : public QWidget
 
 public:
     // The ruler it reads beside, and the window that holds the ruler, whose
-    // moves and wheel turns it follows.
-    QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow);
+    // moves and wheel turns it follows; the screen and the pointer are read
+    // from the source.
+    QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow, QtScreenSource &source);
 
     int magnification() const { return m_nMagnification; }
     // Within kMinimumMagnification to kMaximumMagnification; shown at once.
@@ -65,6 +67,7 @@ private:
 
     QtRuler *m_pRuler = nullptr;
     QWidget *m_pRulerWindow = nullptr;
+    QtScreenSource &m_source;
     int m_nMagnification = QtLoupePlacement::kDefaultMagnification;
     // Eighths of a degree turned and not yet a whole step.
     int m_nWheelRest = 0;

@@ -33,8 +33,8 @@ QtMeasureUnit unitOf(QtApplication *pApp, QScreen *pScreen)
 
 } // namespace
 
-QtMeasureCommand::QtMeasureCommand(QtApplication *pApp, QObject *pParent)
-    : QObject(pParent), m_pApp(pApp)
+QtMeasureCommand::QtMeasureCommand(QtApplication *pApp, QtScreenSource &source, QObject *pParent)
+    : QObject(pParent), m_pApp(pApp), m_source(source)
 {
     setObjectName(QStringLiteral("QtMeasureCommand"));
 }
@@ -48,7 +48,7 @@ bool QtMeasureCommand::isOpen() const
 
 void QtMeasureCommand::createLayer()
 {
-    m_pLayer = new QtMeasureLayer(&m_grab, this);
+    m_pLayer = new QtMeasureLayer(&m_source, this);
     connect(m_pLayer, &QtMeasureLayer::toolChanged, m_pApp, &QtApplication::setMeasureTool);
     connect(m_pLayer, &QtMeasureLayer::loupeChanged, m_pApp, &QtApplication::setLoupe);
     connect(m_pLayer, &QtMeasureLayer::closed, this, &QtMeasureCommand::closed);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "measure/QtScreenGrab.h"
-
 #include <QList>
 #include <QObject>
 
 class QWidget;
 class QtApplication;
 class QtMeasureLayer;
+class QtScreenSource;
 
 // "Measure on screen": opens the measuring layer with what the ruler
 // measures in (its unit, each screen's calibration, the custom scale, the
@@ -21,7 +20,8 @@ class QtMeasureCommand : public QObject
     Q_OBJECT
 
 public:
-    QtMeasureCommand(QtApplication *pApp, QObject *pParent);
+    // The layer's pictures come from the screen source.
+    QtMeasureCommand(QtApplication *pApp, QtScreenSource &source, QObject *pParent);
     ~QtMeasureCommand() override;
 
     // Hides the windows given (those shown) while the pictures are taken and
@@ -39,6 +39,6 @@ private:
     void createLayer();
 
     QtApplication *m_pApp = nullptr;
-    QtScreenGrab m_grab;
+    QtScreenSource &m_source;
     QtMeasureLayer *m_pLayer = nullptr;
 };

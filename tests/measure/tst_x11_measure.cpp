@@ -2,7 +2,7 @@
 #include "measure/QtMeasureDrawing.h"
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
-#include "measure/QtScreenGrab.h"
+#include "platform/QtScreenGrab.h"
 #include "ruler/QtCustomScale.h"
 #include "ruler/QtScreenMetrics.h"
 #include "support/X11Session.h"
