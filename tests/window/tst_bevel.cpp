@@ -114,6 +114,9 @@ private slots:
     void lengthensTheRulerWindow();
 
 private:
+    // The rows that the colour tests share.
+    static void gripColours();
+
     HostWindow *m_pHost = nullptr;
 };
 
@@ -358,12 +361,19 @@ void TestBevel::eventsReachTheWindow()
     QCOMPARE(m_pHost->m_nReleases, 1);
 }
 
-void TestBevel::paintsFromTheRulerColour_data()
+// Each grip and the ruler colour it follows: the right grip the second
+// (the gradient's end beside it), the bottom grip the first.
+void TestBevel::gripColours()
 {
     QTest::addColumn<QString>("grip");
     QTest::addColumn<bool>("followsFirst");
     QTest::newRow("right grip, second colour") << "QtBevelRight" << false;
     QTest::newRow("bottom grip, first colour") << "QtBevelBottom" << true;
+}
+
+void TestBevel::paintsFromTheRulerColour_data()
+{
+    gripColours();
 }
 
 void TestBevel::paintsFromTheRulerColour()
@@ -402,24 +412,21 @@ void TestBevel::paintsFromTheRulerColour()
 
 void TestBevel::repaintsWhenColourChanges_data()
 {
-    QTest::addColumn<QString>("grip");
-    QTest::addColumn<bool>("first");
-    QTest::newRow("right grip, second colour") << "QtBevelRight" << false;
-    QTest::newRow("bottom grip, first colour") << "QtBevelBottom" << true;
+    gripColours();
 }
 
 // A colour change shows on the grip at once, not at some later repaint.
 void TestBevel::repaintsWhenColourChanges()
 {
     QFETCH(QString, grip);
-    QFETCH(bool, first);
+    QFETCH(bool, followsFirst);
     QtBevel *pGrip = m_pHost->grip(grip);
     QVERIFY(pGrip->isVisible());
     QCoreApplication::processEvents(); // any paint still pending
     auto *pCounter = new PaintCounter(pGrip);
 
     QtApplication *pApp = QtApplication::instance();
-    if (first)
+    if (followsFirst)
         pApp->setBackground1(QColor(Qt::darkBlue));
     else
         pApp->setBackground2(QColor(Qt::darkBlue));
