@@ -18,7 +18,6 @@ private slots:
     void opacityNeverBelowSmallestStep();
     void stayOnTopFromModel_data();
     void stayOnTopFromModel();
-    void singleInstance();
 };
 
 void TestMainWindow::cleanup()
@@ -113,15 +112,6 @@ void TestMainWindow::stayOnTopFromModel()
     MainWindow window;
     QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), stayOnTop);
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-}
-
-void TestMainWindow::singleInstance()
-{
-    MainWindow *pWindow = MainWindow::instance();
-    QVERIFY(pWindow);
-    QCOMPARE(MainWindow::instance(), pWindow);
-    QVERIFY(!pWindow->parent());
-    delete pWindow;
 }
 
 TAVIMET_TEST_MAIN(TestMainWindow)

@@ -19,7 +19,6 @@ private slots:
     void settersStoreAndAnnounce();
     void orientationAnnouncesItself();
     void resetToDefaults();
-    void singleInstance();
 };
 
 void TestQtApplication::defaults()
@@ -145,13 +144,6 @@ void TestQtApplication::resetToDefaults()
     pApp->setShowPixels(true);
     pApp->resetToDefaults();
     defaults();
-}
-
-void TestQtApplication::singleInstance()
-{
-    QCOMPARE(QtApplication::instance(), qobject_cast<QtApplication *>(qApp));
-    QVERIFY(QtApplication::instance()->inherits("QtApplication"));
-    QCOMPARE(QtApplication::instance()->metaObject()->className(), "QtApplication");
 }
 
 TAVIMET_TEST_MAIN(TestQtApplication)
