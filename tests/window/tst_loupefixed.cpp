@@ -3,7 +3,6 @@
 #include "ruler/RulerWindowHelpers.h"
 #include "support/FixedScreen.h"
 #include "support/ManualClock.h"
-#include "support/QtRulerTestAccess.h"
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
