@@ -19,9 +19,8 @@ class QtScreenSource;
 
 // What the ruler sees of the screen beside it: the strip beyond the long side
 // nearer the pointer, read through a QtStripReader from the screen source
-// and scanned for edges. It
-// snaps the indicator to the nearest edge while snapping is on, and finds
-// the edges around the pointer for a gap.
+// and scanned for edges. It snaps the indicator to the nearest edge while
+// snapping is on, and finds the edges around the pointer for a gap.
 //
 // Places are in the ruler widget's pixels across its length: x of a
 // horizontal ruler, y of a vertical one, whichever way its scale counts. A
