@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtSettingsFile.h"
 #include "app/QtSettingsTable.h"
 #include "measure/MeasureTool.h"
 #include "ruler/Metric.h"
@@ -12,7 +13,6 @@
 
 #include <memory>
 
-class QtSettingsFile;
 class QWidget;
 
 class QtCalibrationStore;
@@ -141,8 +141,10 @@ private:
     QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
-    // The sentence for a settings file that was refused or damaged at start.
-    QString m_strLoadProblem;
+    // What was wrong with the settings file at start, and why, for the
+    // message once the ruler shows.
+    QtSettingsFile::Problem m_eLoadProblem = QtSettingsFile::Problem::None;
+    QString m_strLoadReason;
     // The user closed the last window: someone is there to read a message.
     bool m_bClosedByUser = false;
     // The desktop session ends or the process was asked to stop: a message
