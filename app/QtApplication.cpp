@@ -175,6 +175,12 @@ void QtApplication::setMeasureTool(MeasureTool eMeasureTool)
     m_eMeasureTool = eMeasureTool;
 }
 
+void QtApplication::setLanguage(const QString &strLanguage)
+{
+    m_bLanguageInUse = m_bLanguageInUse || strLanguage != QtSettingsTable::defaultLanguage();
+    m_strLanguage = strLanguage;
+}
+
 template <typename T> void QtApplication::setStyle(T &member, const T &value)
 {
     if (value == member)

@@ -90,6 +90,13 @@ public:
     bool measureToolInUse() const { return m_bMeasureToolInUse; }
     void setMeasureTool(MeasureTool eMeasureTool);
 
+    // The language the user chose in the settings dialog ("System" for the
+    // desktop's, "en", or a translation's name); it takes effect at the next
+    // start. Its key is written once the user has chosen another.
+    QString language() const { return m_strLanguage; }
+    bool languageInUse() const { return m_bLanguageInUse; }
+    void setLanguage(const QString &strLanguage);
+
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
     void resetToDefaults();
@@ -177,4 +184,6 @@ private:
     QtRulerPlaceStore *m_pPlaceStore = nullptr;
     MeasureTool m_eMeasureTool = QtSettingsTable::kDefaultMeasureTool;
     bool m_bMeasureToolInUse = false;
+    QString m_strLanguage = QtSettingsTable::defaultLanguage();
+    bool m_bLanguageInUse = false;
 };

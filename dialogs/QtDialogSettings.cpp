@@ -4,6 +4,7 @@
 #include "app/QtCalibrationStore.h"
 #include "dialogs/QtCustomScaleRow.h"
 #include "dialogs/QtDialogCalibration.h"
+#include "dialogs/QtLanguageRow.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
 #include "ruler/Metric.h"
@@ -55,7 +56,7 @@ QtDialogSettings::~QtDialogSettings() = default;
 
 QGroupBox *QtDialogSettings::createGroupBox()
 {
-    const QtApplication *pApp = QtApplication::instance();
+    QtApplication *pApp = QtApplication::instance();
     auto *pGroupBox = new QGroupBox(tr("Settings"), this);
     auto *pLayout = new QFormLayout(pGroupBox);
     pLayout->addRow(tr("Background1:"), createColorButton(pGroupBox, pApp->background1(),
@@ -81,6 +82,7 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(createCheckBox(tr("Count pixels at 100 % scaling"), pApp->pixelsAt100(),
                                    &QtApplication::setPixelsAt100, true));
     pLayout->addRow(tr("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
+    pLayout->addRow(tr("Language:"), new QtLanguageRow(pApp, pGroupBox));
     return pGroupBox;
 }
 
