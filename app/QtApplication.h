@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtSettingsFile.h"
 #include "app/QtSettingsTable.h"
 #include "measure/MeasureTool.h"
 #include "ruler/Metric.h"
@@ -12,7 +13,6 @@
 
 #include <memory>
 
-class QtSettingsFile;
 class QWidget;
 
 class QtCalibrationStore;
@@ -90,6 +90,13 @@ public:
     bool measureToolInUse() const { return m_bMeasureToolInUse; }
     void setMeasureTool(MeasureTool eMeasureTool);
 
+    // The language the user chose in the settings dialog ("System" for the
+    // desktop's, "en", or a translation's name); it takes effect at the next
+    // start. Its key is written once the user has chosen another.
+    QString language() const { return m_strLanguage; }
+    bool languageInUse() const { return m_bLanguageInUse; }
+    void setLanguage(const QString &strLanguage);
+
     // Every setting of the table back to its default, the orientation
     // horizontal; announced as each setter announces its change.
     void resetToDefaults();
@@ -141,8 +148,10 @@ private:
     QtCalibrationStore *m_pCalibration = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
-    // The sentence for a settings file that was refused or damaged at start.
-    QString m_strLoadProblem;
+    // What was wrong with the settings file at start, and why, for the
+    // message once the ruler shows.
+    QtSettingsFile::Problem m_eLoadProblem = QtSettingsFile::Problem::None;
+    QString m_strLoadReason;
     // The user closed the last window: someone is there to read a message.
     bool m_bClosedByUser = false;
     // The desktop session ends or the process was asked to stop: a message
@@ -175,4 +184,6 @@ private:
     QtRulerPlaceStore *m_pPlaceStore = nullptr;
     MeasureTool m_eMeasureTool = QtSettingsTable::kDefaultMeasureTool;
     bool m_bMeasureToolInUse = false;
+    QString m_strLanguage = QtSettingsTable::defaultLanguage();
+    bool m_bLanguageInUse = false;
 };

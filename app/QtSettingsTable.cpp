@@ -1,6 +1,7 @@
 #include "app/QtSettingsTable.h"
 
 #include "app/QtApplication.h"
+#include "app/QtTranslators.h"
 
 #include <QFont>
 #include <QSettings>
@@ -99,6 +100,11 @@ QVector<QtSettingsTable::Key> makeKeys()
              app.setMeasureTool(MeasureTools::fromNumber(v.toInt()));
          },
          [](const App &app) { return app.measureToolInUse(); }},
+        {QStringLiteral("m_strLanguage"), Kind::Text,
+         [] { return QVariant(QtSettingsTable::defaultLanguage()); },
+         [](const App &app) { return QVariant(app.language()); },
+         [](App &app, const QVariant &v) { app.setLanguage(v.toString()); },
+         [](const App &app) { return app.languageInUse(); }},
     };
 }
 
@@ -117,6 +123,11 @@ QColor QtSettingsTable::defaultBackground2()
 QColor QtSettingsTable::defaultText()
 {
     return QColor(Qt::black);
+}
+
+QString QtSettingsTable::defaultLanguage()
+{
+    return QtTranslators::kSystem;
 }
 
 const QVector<QtSettingsTable::Key> &QtSettingsTable::keys()
@@ -153,6 +164,9 @@ QVariant QtSettingsTable::fromText(const Key &key, const QVariant &text)
     case Kind::Font:
         value = toFont(text);
         break;
+    case Kind::Text:
+        value = text.toString();
+        break;
     }
     return value.isValid() ? value : key.fnDefault();
 }
@@ -167,6 +181,7 @@ QVariant QtSettingsTable::toText(const Key &key, const QVariant &value)
     case Kind::Bool:
     case Kind::Int:
     case Kind::Opacity:
+    case Kind::Text:
         break;
     }
     return value;

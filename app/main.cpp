@@ -88,7 +88,8 @@ int main(int argc, char **argv)
     auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
     QtApplication app(argc, argv);
     pNoDisplayGuard.reset();
-    translators.install(QtTranslators::kSystem);
+    // The language chosen in the settings, else the desktop's.
+    translators.install(app.language());
     Q_INIT_RESOURCE(Tavimet);
 
     MainWindow *pWindow = MainWindow::instance();

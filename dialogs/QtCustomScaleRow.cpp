@@ -43,7 +43,7 @@ QtCustomScaleRow::QtCustomScaleRow(QComboBox *pUnits, QWidget *parent)
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     m_pScale = new QLabel(scale.describe(locale), this);
     m_pScale->setObjectName(QStringLiteral("customScale"));
-    m_pClear = new QPushButton(QStringLiteral("Clear scale"), this);
+    m_pClear = new QPushButton(tr("Clear scale"), this);
     pLayout->addWidget(m_pScale);
     pLayout->addStretch();
     pLayout->addWidget(m_pClear);
@@ -75,6 +75,6 @@ void QtCustomScaleRow::clear()
         m_pUnits->removeItem(customIndex());
         m_pUnits->setCurrentIndex(MetricNames::effective(QtApplication::instance()->metric()));
     }
-    m_pScale->setText(QStringLiteral("no scale"));
+    m_pScale->setText(tr("no scale"));
     m_pClear->setEnabled(false);
 }

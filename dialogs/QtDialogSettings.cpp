@@ -4,6 +4,7 @@
 #include "app/QtCalibrationStore.h"
 #include "dialogs/QtCustomScaleRow.h"
 #include "dialogs/QtDialogCalibration.h"
+#include "dialogs/QtLanguageRow.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
 #include "ruler/Metric.h"
@@ -55,34 +56,33 @@ QtDialogSettings::~QtDialogSettings() = default;
 
 QGroupBox *QtDialogSettings::createGroupBox()
 {
-    const QtApplication *pApp = QtApplication::instance();
-    auto *pGroupBox = new QGroupBox(QStringLiteral("Settings"), this);
+    QtApplication *pApp = QtApplication::instance();
+    auto *pGroupBox = new QGroupBox(tr("Settings"), this);
     auto *pLayout = new QFormLayout(pGroupBox);
-    pLayout->addRow(
-        QStringLiteral("Background1:"),
-        createColorButton(pGroupBox, pApp->background1(), &QtApplication::setBackground1));
-    pLayout->addRow(
-        QStringLiteral("Background2:"),
-        createColorButton(pGroupBox, pApp->background2(), &QtApplication::setBackground2));
-    pLayout->addRow(QStringLiteral("Text:"),
+    pLayout->addRow(tr("Background1:"), createColorButton(pGroupBox, pApp->background1(),
+                                                          &QtApplication::setBackground1));
+    pLayout->addRow(tr("Background2:"), createColorButton(pGroupBox, pApp->background2(),
+                                                          &QtApplication::setBackground2));
+    pLayout->addRow(tr("Text:"),
                     createColorButton(pGroupBox, pApp->textColor(), &QtApplication::setTextColor));
-    pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
-    pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
-    pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
-    pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), pApp->indicator(),
-                                   &QtApplication::setIndicator, true));
-    pLayout->addRow(createCheckBox(QStringLiteral("Show pixels beside the reading"),
-                                   pApp->showPixels(), &QtApplication::setShowPixels, true));
-    pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), pApp->stayOnTop(),
-                                   &QtApplication::setStayOnTop, false));
-    pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
+    pLayout->addRow(tr("Font:"), createFontButton(pGroupBox));
+    pLayout->addRow(tr("Metrical unit:"), createMetricComboBox(pGroupBox));
+    pLayout->addRow(tr("Opacity:"), createOpacitySlider(pGroupBox));
+    pLayout->addRow(
+        createCheckBox(tr("Indicator"), pApp->indicator(), &QtApplication::setIndicator, true));
+    pLayout->addRow(createCheckBox(tr("Show pixels beside the reading"), pApp->showPixels(),
+                                   &QtApplication::setShowPixels, true));
+    pLayout->addRow(
+        createCheckBox(tr("Stay on top"), pApp->stayOnTop(), &QtApplication::setStayOnTop, false));
+    pLayout->addRow(createCheckBox(tr("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
-    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
+    pLayout->addRow(tr("Calibration:"), createCalibrationRow(pGroupBox));
     if (QtCustomScaleRow::hasScale())
-        pLayout->addRow(QStringLiteral("Scale:"), new QtCustomScaleRow(m_pMetric, pGroupBox));
-    pLayout->addRow(createCheckBox(QStringLiteral("Count pixels at 100 % scaling"),
-                                   pApp->pixelsAt100(), &QtApplication::setPixelsAt100, true));
-    pLayout->addRow(QStringLiteral("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
+        pLayout->addRow(tr("Scale:"), new QtCustomScaleRow(m_pMetric, pGroupBox));
+    pLayout->addRow(createCheckBox(tr("Count pixels at 100 % scaling"), pApp->pixelsAt100(),
+                                   &QtApplication::setPixelsAt100, true));
+    pLayout->addRow(tr("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
+    pLayout->addRow(tr("Language:"), new QtLanguageRow(pApp, pGroupBox));
     return pGroupBox;
 }
 
@@ -142,7 +142,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     m_pCalibration = new QLabel(pRow);
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setWordWrap(true);
-    auto *pButton = new QPushButton(QStringLiteral("Calibrate..."), pRow);
+    auto *pButton = new QPushButton(tr("Calibrate..."), pRow);
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
     pLayout->addWidget(pButton);

@@ -143,7 +143,7 @@ void QtMeasureLayer::showLayer()
         setup.eTool = m_eTool;
         auto *pWindow = new QtMeasureWindow(setup, screen.unit, m_pBoard);
         if (bEmpty)
-            pWindow->setNotice(QtEdgeSnap::kNoScreen);
+            pWindow->setNotice(QtEdgeSnap::noScreenText());
         connect(pWindow, &QtMeasureWindow::toolChosen, this, &QtMeasureLayer::chooseTool);
         connect(pWindow, &QtMeasureWindow::copyTextRequested, this, &QtMeasureLayer::copyText);
         connect(pWindow, &QtMeasureWindow::copyPictureRequested, this,

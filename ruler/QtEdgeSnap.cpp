@@ -16,9 +16,20 @@ constexpr double kPixelCentre = 0.5;
 
 } // namespace
 
-const QString QtEdgeSnap::kNoScreen = QStringLiteral("The screen cannot be read here");
-const QString QtEdgeSnap::kNoEdgeBefore = QStringLiteral("No edge before the pointer");
-const QString QtEdgeSnap::kNoEdgeAfter = QStringLiteral("No edge after the pointer");
+QString QtEdgeSnap::noScreenText()
+{
+    return tr("The screen cannot be read here");
+}
+
+QString QtEdgeSnap::noEdgeBeforeText()
+{
+    return tr("No edge before the pointer");
+}
+
+QString QtEdgeSnap::noEdgeAfterText()
+{
+    return tr("No edge after the pointer");
+}
 
 QString QtEdgeSnap::nothingBeyondText()
 {
@@ -151,7 +162,7 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     ensureFresh(sideOf(ptPointer));
     Gap gap;
     if (m_bEmpty || m_bNothingBeyond) {
-        gap.strNotice = m_bEmpty ? kNoScreen : nothingBeyondText();
+        gap.strNotice = m_bEmpty ? noScreenText() : nothingBeyondText();
         return gap;
     }
     const double rPosition = toStrip(std::floor(along(ptPointer)));
@@ -162,9 +173,9 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     const QtApplication *pApp = QtApplication::instance();
     const bool bReversed = m_eReadOrientation == Qt::Vertical && pApp && pApp->verticalUp();
     if (!optBefore)
-        gap.strNotice = bReversed ? kNoEdgeAfter : kNoEdgeBefore;
+        gap.strNotice = bReversed ? noEdgeAfterText() : noEdgeBeforeText();
     else if (!optAfter)
-        gap.strNotice = bReversed ? kNoEdgeBefore : kNoEdgeAfter;
+        gap.strNotice = bReversed ? noEdgeBeforeText() : noEdgeAfterText();
     else {
         gap.rBefore = fromStrip(*optBefore);
         gap.rAfter = fromStrip(*optAfter);

@@ -51,9 +51,10 @@ public:
     // The mark's half width and height, in logical pixels.
     static constexpr double kMarkSize = 5.0;
 
-    static const QString kNoScreen;
-    static const QString kNoEdgeBefore;
-    static const QString kNoEdgeAfter;
+    // What the gap's notice says, in the language spoken when it is shown.
+    static QString noScreenText();
+    static QString noEdgeBeforeText();
+    static QString noEdgeAfterText();
     // Neither side of the ruler lies on the screen.
     static QString nothingBeyondText();
 

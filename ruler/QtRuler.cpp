@@ -483,7 +483,7 @@ void QtRuler::followSnapping(bool bSnap)
     m_pEdgeSnap->refresh(m_ptPointer);
     followPointer(false);
     if (bSnap && m_pEdgeSnap->screenEmpty())
-        m_reading.setNotice(QtEdgeSnap::kNoScreen);
+        m_reading.setNotice(QtEdgeSnap::noScreenText());
     else if (bSnap && m_pEdgeSnap->nothingBeyond())
         m_reading.setNotice(QtEdgeSnap::nothingBeyondText());
     update();

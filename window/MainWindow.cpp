@@ -213,33 +213,33 @@ void MainWindow::createMenu()
     m_pMenu = new QMenu(this);
 
     QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
-                                          QStringLiteral("Minimize to tray"));
+                                          tr("Minimize to tray"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
-                                 QStringLiteral("Toggle orientation"));
+                                 tr("Toggle orientation"));
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
-                                 QStringLiteral("Copy reading"));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy reading"));
     pAction->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")),
-                                 QStringLiteral("Settings..."));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")), tr("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
-                                 QStringLiteral("Calibrate..."));
+                                 tr("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")),
-                                 QStringLiteral("Set scale..."));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")), tr("Set scale..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
@@ -247,14 +247,12 @@ void MainWindow::createMenu()
     createLoupeCommands();
     m_pMenu->addSeparator();
 
-    pAction =
-        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("About..."));
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), tr("About..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
     m_pMenu->addSeparator();
 
-    pAction =
-        m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"));
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
@@ -266,7 +264,7 @@ void MainWindow::createEdgeCommands()
     m_pMenu->addSeparator();
     QtApplication *pApp = QtApplication::instance();
     QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
-                                          QStringLiteral("Snap to edges"));
+                                          tr("Snap to edges"));
     pAction->setCheckable(true);
     pAction->setChecked(pApp->snapToEdges());
     pAction->setShortcut(QKeySequence(Qt::Key_S));
@@ -274,7 +272,7 @@ void MainWindow::createEdgeCommands()
     connect(pApp, &QtApplication::snapToEdgesChanged, pAction, &QAction::setChecked);
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
-                                 QStringLiteral("Measure gap"));
+                                 tr("Measure gap"));
     pAction->setShortcut(QKeySequence(Qt::Key_G));
     connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
 }
@@ -443,14 +441,14 @@ void MainWindow::createLoupeCommands()
 {
     QtApplication *pApp = QtApplication::instance();
     m_pMenu->addSeparator();
-    m_pActionLoupe = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QStringLiteral("Loupe"));
+    m_pActionLoupe =
+        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView), tr("Loupe"));
     m_pActionLoupe->setCheckable(true);
     m_pActionLoupe->setChecked(pApp->loupe());
     m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
     connect(m_pActionLoupe, &QAction::toggled, pApp, &QtApplication::setLoupe);
-    m_pActionCopyColour = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
-                                             QStringLiteral("Copy colour"));
+    m_pActionCopyColour =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy colour"));
     m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_pActionCopyColour->setEnabled(pApp->loupe());
     connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);

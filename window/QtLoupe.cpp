@@ -27,7 +27,7 @@ QtLoupe::QtLoupe(QtRuler *pRuler, QWidget *pRulerWindow, QtScreenSource &source)
       m_pRuler(pRuler), m_pRulerWindow(pRulerWindow), m_source(source), m_readout(pRuler->readout())
 {
     setObjectName(QStringLiteral("QtLoupe"));
-    setWindowTitle(QStringLiteral("Loupe"));
+    setWindowTitle(tr("Loupe"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawing.setFont(font());

@@ -209,7 +209,7 @@ void TestMeasureKept::eachScreenKeepsItsMeasurements()
 void TestMeasureKept::screenWithoutContent()
 {
     QVERIFY(open(MeasureTool::Line, {unit(HundredPixels, 96.0)}, QImage()));
-    QCOMPARE(m_pWindow->notice(), QtEdgeSnap::kNoScreen);
+    QCOMPARE(m_pWindow->notice(), QtEdgeSnap::noScreenText());
     drag(kLineStart, kLineEnd);
     QCOMPARE(copied(), QStringLiteral("500 px \u2220 ") + kMinus + QStringLiteral("53.1\u00b0"));
 }

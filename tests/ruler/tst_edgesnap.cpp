@@ -292,8 +292,10 @@ void TestEdgeSnap::gapWithoutEdge_data()
     for (const Direction &d : kDirections) {
         const int o = int(d.eOrientation);
         // The scale of an upward ruler counts against the widget's y.
-        const QString strStart = d.bUpward ? QtEdgeSnap::kNoEdgeAfter : QtEdgeSnap::kNoEdgeBefore;
-        const QString strEnd = d.bUpward ? QtEdgeSnap::kNoEdgeBefore : QtEdgeSnap::kNoEdgeAfter;
+        const QString strStart =
+            d.bUpward ? QtEdgeSnap::noEdgeAfterText() : QtEdgeSnap::noEdgeBeforeText();
+        const QString strEnd =
+            d.bUpward ? QtEdgeSnap::noEdgeBeforeText() : QtEdgeSnap::noEdgeAfterText();
         QTest::addRow("%s, before the first edge", d.pszName)
             << o << d.bUpward << 50.0 << true << strStart;
         QTest::addRow("%s, past the last edge", d.pszName)
@@ -323,7 +325,7 @@ void TestEdgeSnap::emptyScreen_data()
 {
     QTest::addColumn<bool>("beyondScreen");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("no screen content") << false << QtEdgeSnap::kNoScreen;
+    QTest::newRow("no screen content") << false << QtEdgeSnap::noScreenText();
     QTest::newRow("nothing beyond either side") << true << QtEdgeSnap::nothingBeyondText();
 }
 
