@@ -66,25 +66,36 @@ void QtApplication::loadSettings()
     case QtSettingsFile::Problem::None:
         break;
     case QtSettingsFile::Problem::Unreadable:
-        m_strLoadProblem =
-            tr("The settings could not be read from %1: %2.").arg(strFile, strReason);
         qWarning("%s: the settings could not be read from %s: %s", qPrintable(applicationName()),
                  qPrintable(strFile), qPrintable(strReason));
         break;
     case QtSettingsFile::Problem::Damaged:
-        m_strLoadProblem =
-            tr("The settings in %1 are not saved until it is mended: %2.").arg(strFile, strReason);
         qWarning("%s: the settings in %s are not saved until it is mended: %s",
                  qPrintable(applicationName()), qPrintable(strFile), qPrintable(strReason));
         break;
     }
+    m_eLoadProblem = eProblem;
+    m_strLoadReason = strReason;
     m_mapLoaded = QtSettingsTable::texts(*m_pSettings);
 }
 
+// Said in the language the program speaks by now, which the settings that
+// were read may have chosen: the reason is asked for again (the file is
+// read once more, only when it had a problem).
 void QtApplication::reportLoadProblem(QWidget *pParent) const
 {
-    if (!m_strLoadProblem.isEmpty())
-        QMessageBox::warning(pParent, QStringLiteral(TAVIMET_PRODUCT_NAME), m_strLoadProblem);
+    if (m_eLoadProblem == QtSettingsFile::Problem::None)
+        return;
+    QString strReason;
+    if (m_pSettingsFile->read([](QSettings &) {}, &strReason) == QtSettingsFile::Problem::None)
+        strReason = m_strLoadReason;
+    const QString strFile = QDir::toNativeSeparators(m_pSettingsFile->sourcePath());
+    const QString strText =
+        m_eLoadProblem == QtSettingsFile::Problem::Unreadable
+            ? tr("The settings could not be read from %1: %2.").arg(strFile, strReason)
+            : tr("The settings in %1 are not saved until it is mended: %2.")
+                  .arg(strFile, strReason);
+    QMessageBox::warning(pParent, QStringLiteral(TAVIMET_PRODUCT_NAME), strText);
 }
 
 void QtApplication::saveSettings()
@@ -120,7 +131,6 @@ void QtApplication::reportSaveFailure(const QString &strError) const
              qPrintable(strFile), qPrintable(strReason));
     if (!m_bClosedByUser || m_bUnattended)
         return;
-    QMessageBox::warning(
-        nullptr, QStringLiteral(TAVIMET_PRODUCT_NAME),
-        QStringLiteral("The settings could not be saved to %1: %2.").arg(strFile, strReason));
+    QMessageBox::warning(nullptr, QStringLiteral(TAVIMET_PRODUCT_NAME),
+                         tr("The settings could not be saved to %1: %2.").arg(strFile, strReason));
 }

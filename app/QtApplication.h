@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/QtSettingsFile.h"
+
 #include <QApplication>
 #include <QString>
 #include <QVariantMap>
@@ -7,7 +9,6 @@
 #include <memory>
 
 class QtSettings;
-class QtSettingsFile;
 class QWidget;
 
 // The application object: runs the event loop, and creates the settings
@@ -50,8 +51,10 @@ private:
     QtSettings *m_pSettings = nullptr;
     // Each key's text as this run loaded (or last saved) it.
     QVariantMap m_mapLoaded;
-    // The sentence for a settings file that was refused or damaged at start.
-    QString m_strLoadProblem;
+    // What was wrong with the settings file at start, and why, for the
+    // message once the ruler shows.
+    QtSettingsFile::Problem m_eLoadProblem = QtSettingsFile::Problem::None;
+    QString m_strLoadReason;
     // The user closed the last window: someone is there to read a message.
     bool m_bClosedByUser = false;
     // The desktop session ends or the process was asked to stop: a message

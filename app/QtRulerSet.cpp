@@ -1,13 +1,16 @@
 #include "app/QtRulerSet.h"
 
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
 
 QtRulerSet::QtRulerSet(QtSettings *pSettings, QObject *parent)
-    : QObject(parent), m_pSettings(pSettings)
+    : QObject(parent), m_pSettings(pSettings), m_pSource(std::make_unique<QtScreenGrab>()),
+      m_pClock(std::make_unique<QtSystemClock>())
 {
     setObjectName(QStringLiteral("QtRulerSet"));
-    add(new MainWindow(m_pSettings));
+    add(new MainWindow(m_pSettings, *m_pSource, *m_pClock));
 }
 
 QtRulerSet::~QtRulerSet()
@@ -20,7 +23,7 @@ MainWindow *QtRulerSet::addCrossing(MainWindow *pRuler)
     const auto *pOther = pRuler->findChild<QtRuler *>();
     const Qt::Orientation eOrientation =
         pOther && pOther->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
-    MainWindow *pNew = add(new MainWindow(m_pSettings, eOrientation));
+    MainWindow *pNew = add(new MainWindow(m_pSettings, *m_pSource, *m_pClock, eOrientation));
     pNew->move(pRuler->pos());
     pNew->show();
     return pNew;

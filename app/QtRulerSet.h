@@ -3,14 +3,19 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 class MainWindow;
+class QtClock;
+class QtScreenSource;
 class QtSettings;
 
 // The rulers on the screen, all reading the same settings. The first comes
 // back where it was left; "New ruler" in any of them opens another one
 // crossing it (vertical beside a horizontal one, and the other way round),
 // with the same zero corner. A ruler that is closed goes; the program ends
-// when the last one closes.
+// when the last one closes. They read the one screen through one source, on
+// one clock.
 class QtRulerSet : public QObject
 {
     Q_OBJECT
@@ -30,5 +35,7 @@ private:
     MainWindow *add(MainWindow *pRuler);
 
     QtSettings *m_pSettings = nullptr;
+    std::unique_ptr<QtScreenSource> m_pSource;
+    std::unique_ptr<QtClock> m_pClock;
     QList<MainWindow *> m_listRulers;
 };

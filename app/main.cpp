@@ -3,8 +3,9 @@
 #include "app/QtCommandLine.h"
 #include "app/QtNoDisplayGuard.h"
 #include "app/QtRulerSet.h"
-#include "app/QtTranslators.h"
 #include "platform/ConsoleText.h"
+#include "platform/QtTranslators.h"
+#include "settings/QtSettings.h"
 #include "window/MainWindow.h"
 
 #include <QFileInfo>
@@ -89,7 +90,8 @@ int main(int argc, char **argv)
     auto pNoDisplayGuard = std::make_unique<QtNoDisplayGuard>(programName(argc, argv));
     QtApplication app(argc, argv);
     pNoDisplayGuard.reset();
-    translators.install(QtTranslators::kSystem);
+    // The language chosen in the settings, else the desktop's.
+    translators.install(app.settings()->value(Settings::kLanguage));
     Q_INIT_RESOURCE(Tavimet);
 
     QtRulerSet rulers(app.settings());

@@ -1,7 +1,17 @@
 #include "base/Metric.h"
 
-const QStringList g_listMetric = {QStringLiteral("100 px"), QStringLiteral("Cm"),
-                                  QStringLiteral("Inch")};
+#include <QCoreApplication>
+
+namespace {
+
+// The context the unit names are translated in.
+const char *const kContext = "Metric";
+
+} // namespace
+
+const QStringList g_listMetric = {QStringLiteral(QT_TRANSLATE_NOOP("Metric", "100 px")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Metric", "Cm")),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("Metric", "Inch"))};
 
 namespace MetricNames {
 
@@ -12,7 +22,7 @@ Metric effective(Metric eMetric)
 
 QString label(Metric eMetric)
 {
-    return g_listMetric.at(effective(eMetric));
+    return QCoreApplication::translate(kContext, qPrintable(g_listMetric.at(effective(eMetric))));
 }
 
 QString symbol(Metric eMetric)
@@ -24,7 +34,9 @@ QString symbol(Metric eMetric)
 
 QStringList names()
 {
-    return {QStringLiteral("100 pixels"), QStringLiteral("Centimeter"), QStringLiteral("Inch")};
+    return {QCoreApplication::translate("QtDialogSettings", "100 pixels"),
+            QCoreApplication::translate("QtDialogSettings", "Centimeter"),
+            QCoreApplication::translate("QtDialogSettings", "Inch")};
 }
 
 } // namespace MetricNames

@@ -13,7 +13,8 @@ enum Metric : int
     Inch = 2
 };
 
-// Scale labels, one per unit, in enumeration order.
+// Scale labels, one per unit, in enumeration order: the English source
+// texts, which MetricNames::label() translates where the label is drawn.
 extern const QStringList g_listMetric;
 
 // Physical lengths on the screen are computed in tenths of a millimetre.
@@ -27,11 +28,12 @@ namespace MetricNames {
 // The unit drawn and measured for a stored value: anything outside the
 // known units counts as centimetres.
 Metric effective(Metric eMetric);
-// "100 px", "Cm", "Inch".
+// "100 px", "Cm", "Inch", in the language installed.
 QString label(Metric eMetric);
 // "px", "cm", "in".
 QString symbol(Metric eMetric);
-// "100 pixels", "Centimeter", "Inch", in enumeration order.
+// "100 pixels", "Centimeter", "Inch", in enumeration order, in the language
+// installed.
 QStringList names();
 
 } // namespace MetricNames

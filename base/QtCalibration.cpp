@@ -38,15 +38,15 @@ QString length(double rMm)
 QString QtCalibration::objectLengthError(double rMm)
 {
     if (std::isnan(rMm) || rMm <= 0.0)
-        return QStringLiteral("The object's length must be greater than zero.");
+        return tr("The object's length must be greater than zero.");
     if (std::isinf(rMm))
         return QCoreApplication::translate("QtCalibration",
                                            "That length is not plausible: use an object between "
                                            "%1 mm and %2 mm long.")
             .arg(number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
     if (rMm < kMinimumObjectMm || rMm > kMaximumObjectMm)
-        return QStringLiteral("A length of %1 mm is not plausible: use an object between %2 mm "
-                              "and %3 mm long.")
+        return tr("A length of %1 mm is not plausible: use an object between %2 mm "
+                  "and %3 mm long.")
             .arg(length(rMm), number(kMinimumObjectMm, 0), number(kMaximumObjectMm, 0));
     return QString();
 }
@@ -60,8 +60,8 @@ QtCalibration::Result QtCalibration::fromLine(double rLinePixels, double rObject
     if (!result.isValid())
         return result;
     if (!std::isfinite(rLinePixels) || rLinePixels < kMinimumLinePixels) {
-        result.strError = QStringLiteral("Stretch the line to at least %1 px.")
-                              .arg(number(kMinimumLinePixels, 0));
+        result.strError =
+            tr("Stretch the line to at least %1 px.").arg(number(kMinimumLinePixels, 0));
         return result;
     }
     result.rFactor = rLinePixels * kMmPerInch / (rObjectMm * m_rLogicalDpi);
@@ -73,7 +73,7 @@ QtCalibration::Result QtCalibration::fromPhysicalDpi(double rPhysicalDpi) const
 {
     Result result;
     if (!std::isfinite(rPhysicalDpi) || rPhysicalDpi <= 0.0) {
-        result.strError = QStringLiteral("The monitor reports no physical size.");
+        result.strError = tr("The monitor reports no physical size.");
         return result;
     }
     result.rFactor = rPhysicalDpi / m_rLogicalDpi;
@@ -101,10 +101,9 @@ QtCalibration::Result QtCalibration::parseLength(const QString &strText, LengthU
     if (!bOk && std::isinf(rValue))
         bOk = true;
     if (!bOk || std::isnan(rValue)) {
-        result.strError =
-            strTrimmed.isEmpty()
-                ? QStringLiteral("Type the object's length.")
-                : QStringLiteral("\"%1\" is not a length.").arg(QtEchoedText::quoted(strTrimmed));
+        result.strError = strTrimmed.isEmpty()
+                              ? tr("Type the object's length.")
+                              : tr("\"%1\" is not a length.").arg(QtEchoedText::quoted(strTrimmed));
         return result;
     }
     const double rMm = eUnit == LengthUnit::Inch ? rValue * kMmPerInch : rValue;
@@ -131,8 +130,7 @@ int QtCalibration::lineFor(double rObjectMm, double rFactor) const
 
 QString QtCalibration::describe(double rFactor) const
 {
-    return QStringLiteral("1 cm = %1 px on this screen")
-        .arg(number(pixelsPerCentimetre(rFactor), kDecimals));
+    return tr("1 cm = %1 px on this screen").arg(number(pixelsPerCentimetre(rFactor), kDecimals));
 }
 
 QString QtCalibration::state(double rFactor, bool bCalibrated) const
@@ -140,12 +138,12 @@ QString QtCalibration::state(double rFactor, bool bCalibrated) const
     const QString strScale = describe(rFactor);
     const int nDpi = qRound(m_rLogicalDpi);
     if (!bCalibrated)
-        return QStringLiteral("%1 (the logical %2 dpi, not calibrated)").arg(strScale).arg(nDpi);
+        return tr("%1 (the logical %2 dpi, not calibrated)").arg(strScale).arg(nDpi);
     if (matchesLogical(rFactor))
-        return QStringLiteral("%1 (calibrated: matches the logical resolution, %2 dpi)")
+        return tr("%1 (calibrated: matches the logical resolution, %2 dpi)")
             .arg(strScale)
             .arg(nDpi);
-    return QStringLiteral("%1 (calibrated, %2 times the logical %3 dpi)")
+    return tr("%1 (calibrated, %2 times the logical %3 dpi)")
         .arg(strScale, number(rFactor, kStateDecimals))
         .arg(nDpi);
 }
@@ -164,9 +162,9 @@ QString QtCalibration::factorError(double rFactor)
 {
     if (isValidFactor(rFactor))
         return QString();
-    return QStringLiteral("That would make the scale %1 times its logical size; a calibration "
-                          "must lie between %2 and %3 times. Check the object's length and "
-                          "the line.")
+    return tr("That would make the scale %1 times its logical size; a calibration "
+              "must lie between %2 and %3 times. Check the object's length and "
+              "the line.")
         .arg(number(rFactor, kRangeDecimals), number(kMinimumFactor, kRangeDecimals),
              number(kMaximumFactor, 0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The arithmetic of calibrating the scale to real lengths on one screen,
@@ -10,6 +11,8 @@
 // millimetres.
 class QtCalibration
 {
+    Q_DECLARE_TR_FUNCTIONS(QtCalibration)
+
 public:
     // What a calibration step gives: a factor, or a message saying why the
     // input cannot be used (and then the factor is meaningless).

@@ -47,8 +47,9 @@ QtCustomScaleParser::Result failure(const QString &strError)
 
 QString notUnderstood(const QString &strText)
 {
-    return QStringLiteral("\"%1\" is neither a length with a unit, such as \"4.2 m\", nor a "
-                          "ratio, such as \"1:500\".")
+    return QtCustomScaleParser::tr(
+               "\"%1\" is neither a length with a unit, such as \"4.2 m\", nor a "
+               "ratio, such as \"1:500\".")
         .arg(QtEchoedText::quoted(strText));
 }
 
@@ -74,8 +75,9 @@ QtCustomScaleParser::Result QtCustomScaleParser::parse(const QString &strText,
 {
     const QString strTrimmed = strText.trimmed();
     if (strTrimmed.isEmpty())
-        return failure(QStringLiteral("Type what the span represents: a length with a unit, "
-                                      "such as \"4.2 m\", or a ratio, such as \"1:500\"."));
+        return failure(
+            QtCustomScaleParser::tr("Type what the span represents: a length with a unit, "
+                                    "such as \"4.2 m\", or a ratio, such as \"1:500\"."));
     if (strTrimmed.contains(QLatin1Char(':')))
         return parseRatio(strTrimmed);
     return parseLength(strTrimmed, rSpanPixels);
@@ -94,8 +96,9 @@ QtCustomScaleParser::Result QtCustomScaleParser::parseLength(const QString &strT
         return fromLength(rSpanPixels, rLength, QString());
     const QString strUnit = match.captured(2).trimmed();
     if (strUnit.isEmpty())
-        return failure(QStringLiteral("Add the unit's name after the number, such as \"%1 m\".")
-                           .arg(QtEchoedText::quoted(match.captured(1).trimmed())));
+        return failure(
+            QtCustomScaleParser::tr("Add the unit's name after the number, such as \"%1 m\".")
+                .arg(QtEchoedText::quoted(match.captured(1).trimmed())));
     return fromLength(rSpanPixels, rLength, strUnit);
 }
 
@@ -105,7 +108,7 @@ QtCustomScaleParser::Result QtCustomScaleParser::parseRatio(const QString &strTe
     const double rScreen = match.hasMatch() ? toNumber(match.captured(1)) : std::nan("");
     const double rDrawing = match.hasMatch() ? toNumber(match.captured(2)) : std::nan("");
     if (std::isnan(rScreen) || std::isnan(rDrawing))
-        return failure(QStringLiteral("\"%1\" is not a ratio such as \"1:500\".")
+        return failure(QtCustomScaleParser::tr("\"%1\" is not a ratio such as \"1:500\".")
                            .arg(QtEchoedText::quoted(strText)));
     return fromRatio(rScreen, rDrawing);
 }
@@ -114,20 +117,21 @@ QtCustomScaleParser::Result QtCustomScaleParser::fromLength(double rSpanPixels, 
                                                             const QString &strUnit) const
 {
     if (std::isnan(rLength) || rLength <= 0.0)
-        return failure(QStringLiteral("The length must be greater than zero."));
+        return failure(QtCustomScaleParser::tr("The length must be greater than zero."));
     if (strUnit.size() > QtCustomScale::kMaximumUnitLength)
-        return failure(QStringLiteral("The unit's name \"%1\" is too long: use at most %2 "
-                                      "characters.")
-                           .arg(QtEchoedText::quoted(strUnit))
-                           .arg(QtCustomScale::kMaximumUnitLength));
+        return failure(QtCustomScaleParser::tr("The unit's name \"%1\" is too long: use at most %n "
+                                               "characters.",
+                                               nullptr, QtCustomScale::kMaximumUnitLength)
+                           .arg(QtEchoedText::quoted(strUnit)));
     if (!QtCustomScale::isPrintable(strUnit))
         return failure(QCoreApplication::translate(
             "QtCustomScaleParser",
             "The unit's name may hold only letters, digits, signs and blanks, no control "
             "characters or direction marks."));
     if (!isPositive(rSpanPixels))
-        return failure(QStringLiteral("The span is 0 px long: set the marker at one end and "
-                                      "point at the other first."));
+        return failure(
+            QtCustomScaleParser::tr("The span is 0 px long: set the marker at one end and "
+                                    "point at the other first."));
     return checked(
         QtCustomScale(strUnit, rSpanPixels / rLength, QtCustomScale::Definition::Length));
 }
@@ -135,8 +139,9 @@ QtCustomScaleParser::Result QtCustomScaleParser::fromLength(double rSpanPixels, 
 QtCustomScaleParser::Result QtCustomScaleParser::fromRatio(double rScreen, double rDrawing) const
 {
     if (!(rScreen > 0.0) || !(rDrawing > 0.0))
-        return failure(QStringLiteral("Both sides of a ratio must be greater than zero, such as "
-                                      "\"1:500\"."));
+        return failure(
+            QtCustomScaleParser::tr("Both sides of a ratio must be greater than zero, such as "
+                                    "\"1:500\"."));
     // Centimetres in the drawing per centimetre on the screen.
     const double rRatio = rDrawing / rScreen;
     const bool bKilometres = rRatio >= kKilometreRatio;

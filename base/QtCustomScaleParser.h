@@ -2,6 +2,7 @@
 
 #include "base/QtCustomScale.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -19,6 +20,8 @@
 // between them.
 class QtCustomScaleParser
 {
+    Q_DECLARE_TR_FUNCTIONS(QtCustomScaleParser)
+
 public:
     struct Result
     {

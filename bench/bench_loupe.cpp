@@ -9,6 +9,8 @@
 #include "BenchSettings.h"
 #include "app/QtApplication.h"
 #include "base/QtLoupePlacement.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtLoupeDrawing.h"
 #include "ruler/QtRuler.h"
 #include "settings/QtSettings.h"
@@ -63,15 +65,17 @@ int main(int argc, char **argv)
         out << "bench_loupe: needs an X server (QT_QPA_PLATFORM=xcb)\n";
         return 1;
     }
+    QtScreenGrab grab;
+    QtSystemClock clock;
     QWidget host(nullptr, Qt::FramelessWindowHint);
-    auto *pRuler = new QtRuler(benchSettings(), &host);
+    auto *pRuler = new QtRuler(benchSettings(), grab, clock, &host);
     host.setFixedSize(kRulerSize);
     pRuler->setGeometry(QRect(QPoint(0, 0), kRulerSize));
     host.move(0, 0);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         return 1;
-    QtLoupe loupe(benchSettings(), pRuler, &host);
+    QtLoupe loupe(benchSettings(), pRuler, &host, grab);
     loupe.show();
     if (!QTest::qWaitForWindowExposed(&loupe))
         return 1;

@@ -17,7 +17,8 @@
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
 #include "measure/QtPictureEdges.h"
-#include "measure/QtScreenGrab.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 
 #include <QElapsedTimer>
@@ -138,15 +139,19 @@ private:
     QImage m_image;
 };
 
-// Hands out a fixed picture instead of the screen.
-class FixedPicture : public QtScreenPictureSource
+// Hands out a fixed picture instead of the screen; the pointer is the real
+// one.
+class FixedPicture : public QtScreenSource
 {
 public:
     explicit FixedPicture(const QImage &image) : m_image(image) {}
+    QImage area(QScreen *, const QRect &rectArea) override { return m_image.copy(rectArea); }
     QImage picture(QScreen *) override { return m_image; }
+    QPoint pointer() const override { return m_grab.pointer(); }
 
 private:
     QImage m_image;
+    QtScreenGrab m_grab;
 };
 
 std::vector<QtMeasureLayer::Screen> screens()
@@ -174,7 +179,7 @@ void benchOpen(QTextStream &out)
     PaintCounter counter;
     QtScreenGrab grab;
     FixedPicture fixed(image);
-    QtScreenPictureSource *const aSources[] = {&grab, &fixed};
+    QtScreenSource *const aSources[] = {&grab, &fixed};
     const auto bare = [&] {
         return timed([&] {
             PictureWindow window(image);
@@ -184,7 +189,7 @@ void benchOpen(QTextStream &out)
             waitForPaint(counter, counter.nPaints);
         });
     };
-    const auto layer = [&](QtScreenPictureSource *pSource) {
+    const auto layer = [&](QtScreenSource *pSource) {
         QtMeasureLayer layerOpened(pSource);
         const qint64 nOpen = timed([&] { openAndWait(layerOpened, counter); });
         layerOpened.close();
@@ -246,8 +251,10 @@ void benchMove(QTextStream &out)
     QtMeasureWindow *pWindow = layer.windows().first();
 
     // The ruler above the layer, along the screen's top.
+    QtScreenGrab grab;
+    QtSystemClock clock;
     QWidget host(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    auto *pRuler = new QtRuler(benchSettings(), &host);
+    auto *pRuler = new QtRuler(benchSettings(), grab, clock, &host);
     host.setFixedSize(kRulerSize);
     pRuler->setGeometry(QRect(QPoint(0, 0), kRulerSize));
     host.move(0, 0);

@@ -9,6 +9,8 @@
 // full redraw of the cached image. Needs a screen at least 3840 pixels wide.
 #include "BenchSettings.h"
 #include "app/QtApplication.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "support/QtRulerTestAccess.h"
 
@@ -133,7 +135,7 @@ public:
         m_pBare->show();
         m_pBare->installEventFilter(&m_counter);
         waitForPaint();
-        m_pRuler = new QtRuler(benchSettings(), m_pHost.get());
+        m_pRuler = new QtRuler(benchSettings(), m_grab, m_clock, m_pHost.get());
         m_pHost->setFixedSize(size);
         m_pRuler->setGeometry(QRect(QPoint(0, 0), size));
         m_pHost->move(0, 0);
@@ -211,6 +213,8 @@ private:
         return timing;
     }
 
+    QtScreenGrab m_grab;
+    QtSystemClock m_clock;
     std::unique_ptr<QWidget> m_pHost;
     std::unique_ptr<FillWidget> m_pBare;
     QtRuler *m_pRuler = nullptr;

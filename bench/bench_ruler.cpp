@@ -1,5 +1,7 @@
 #include "BenchSettings.h"
 #include "app/QtApplication.h"
+#include "platform/QtScreenGrab.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "support/QtRulerTestAccess.h"
 
@@ -48,6 +50,8 @@ private:
     void paintWithoutIndicatorOnce();
     void copyOnce();
 
+    QtScreenGrab m_grab;
+    QtSystemClock m_clock;
     std::unique_ptr<QWidget> m_pHost;
     QtRuler *m_pRuler = nullptr;
     QImage m_imageTarget;
@@ -75,8 +79,8 @@ void BenchRuler::makeRuler()
     QFETCH(QSize, size);
     const bool bVertical = size.height() > size.width();
     m_pHost = std::make_unique<QWidget>();
-    m_pRuler =
-        new QtRuler(benchSettings(), m_pHost.get(), bVertical ? Qt::Vertical : Qt::Horizontal);
+    m_pRuler = new QtRuler(benchSettings(), m_grab, m_clock, m_pHost.get(),
+                           bVertical ? Qt::Vertical : Qt::Horizontal);
     m_pHost->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
     m_pRuler->setGeometry(QRect(QPoint(0, 0), size));

@@ -1,5 +1,5 @@
 # The program's translations: translations/tavimet_<language>.ts, made into
-# .qm files by every build (lrelease) and built into tavimet_app as
+# .qm files by every build (lrelease) and built into tavimet_platform as
 # resources under :/i18n. Where the toolkit's own translations are built in
 # too (Windows, which has no shared copy of them), qtbase_<language>.qm of
 # each language lies beside them.
@@ -84,7 +84,7 @@ file(CONFIGURE OUTPUT ${TAVIMET_TRANSLATIONS_QRC} CONTENT
 qt5_add_resources(TAVIMET_TRANSLATIONS_SOURCES ${TAVIMET_TRANSLATIONS_QRC})
 set_source_files_properties(${TAVIMET_TRANSLATIONS_SOURCES} PROPERTIES
     SKIP_AUTOGEN ON)
-target_sources(tavimet_app PRIVATE ${TAVIMET_TRANSLATIONS_SOURCES})
+target_sources(tavimet_platform PRIVATE ${TAVIMET_TRANSLATIONS_SOURCES})
 
 # The opt-in update of the .ts files from the sources. Without -no-obsolete,
 # lupdate keeps what has vanished from the sources; no locations, so that a

@@ -38,7 +38,7 @@ QtCustomScaleRow::QtCustomScaleRow(QtSettings *pSettings, QComboBox *pUnits, QWi
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     m_pScale = new QLabel(scale.describe(locale), this);
     m_pScale->setObjectName(QStringLiteral("customScale"));
-    m_pClear = new QPushButton(QStringLiteral("Clear scale"), this);
+    m_pClear = new QPushButton(tr("Clear scale"), this);
     pLayout->addWidget(m_pScale);
     pLayout->addStretch();
     pLayout->addWidget(m_pClear);
@@ -70,6 +70,6 @@ void QtCustomScaleRow::clear()
         m_pUnits->removeItem(customIndex());
         m_pUnits->setCurrentIndex(MetricNames::effective(m_pSettings->value(Settings::kMetric)));
     }
-    m_pScale->setText(QStringLiteral("no scale"));
+    m_pScale->setText(tr("no scale"));
     m_pClear->setEnabled(false);
 }

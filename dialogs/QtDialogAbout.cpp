@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString kCreditText = QStringLiteral("Written by the Tavimet developers");
+const char *const kCreditText =
+    QT_TRANSLATE_NOOP("QtDialogAbout", "Written by the Tavimet developers");
 // The README beside the executable (build tree, Windows installation), then
 // where a Unix installation puts it, relative to the executable's directory.
 const QStringList kReadmePaths = {QStringLiteral("README.md"),
@@ -54,7 +55,7 @@ QtDialogAbout::QtDialogAbout(QWidget *parent) : QtDialog(parent)
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QString strUrl = creditUrl(QCoreApplication::applicationDirPath());
-    auto *pCredit = new QtLabelHttp(strUrl, kCreditText, this);
+    auto *pCredit = new QtLabelHttp(strUrl, tr(kCreditText), this);
     pCredit->setAlignment(Qt::AlignCenter);
     // No other program can open what is built into this one.
     if (strUrl == QtDialogReadme::kUrl) {
@@ -63,7 +64,7 @@ QtDialogAbout::QtDialogAbout(QWidget *parent) : QtDialog(parent)
     }
     pLayout->addRow(pCredit);
     pLayout->addRow(new QtFrameSeparator(this));
-    addRow(pLayout, QStringLiteral("Version:"), QStringLiteral(TAVIMET_VERSION));
+    addRow(pLayout, tr("Version:"), QStringLiteral(TAVIMET_VERSION));
     addSystemRows(pLayout);
     pLayout->addRow(new QtFrameSeparator(this));
 
@@ -97,15 +98,13 @@ void QtDialogAbout::showReadme()
 
 void QtDialogAbout::addSystemRows(QFormLayout *pLayout)
 {
-    addRow(pLayout, QStringLiteral("Host name:"), QSysInfo::machineHostName());
-    addRow(pLayout, QStringLiteral("Machine ID:"),
-           QString::fromUtf8(QSysInfo::machineUniqueId().constData()));
-    addRow(pLayout, QStringLiteral("CPU:"), QStringLiteral("%1 %2").arg(cpuName(), cpuSpeed()));
-    addRow(pLayout, QStringLiteral("Logical processors:"),
-           m_locale.toString(QThread::idealThreadCount()));
-    addRow(pLayout, QStringLiteral("RAM:"), ramSize());
-    addRow(pLayout, QStringLiteral("System:"), QSysInfo::prettyProductName());
-    addRow(pLayout, QStringLiteral("Compiled with "), languageStandard());
+    addRow(pLayout, tr("Host name:"), QSysInfo::machineHostName());
+    addRow(pLayout, tr("Machine ID:"), QString::fromUtf8(QSysInfo::machineUniqueId().constData()));
+    addRow(pLayout, tr("CPU:"), QStringLiteral("%1 %2").arg(cpuName(), cpuSpeed()));
+    addRow(pLayout, tr("Logical processors:"), m_locale.toString(QThread::idealThreadCount()));
+    addRow(pLayout, tr("RAM:"), ramSize());
+    addRow(pLayout, tr("System:"), QSysInfo::prettyProductName());
+    addRow(pLayout, tr("Compiled with "), languageStandard());
 }
 
 void QtDialogAbout::addRow(QFormLayout *pLayout, const QString &strLabel, const QString &strValue)
@@ -146,5 +145,5 @@ QString QtDialogAbout::ramSize() const
 QString QtDialogAbout::buildLine(const QString &strCompilerDate, const QLocale &locale)
 {
     const QString strDate = QtSystemInfo::formatBuildDate(strCompilerDate, locale);
-    return QStringLiteral("Build on %1").arg(strDate, 0, QLatin1Char(' '));
+    return tr("Build on %1").arg(strDate, 0, QLatin1Char(' '));
 }

@@ -41,12 +41,14 @@ struct CalibrationObject
 };
 
 const CalibrationObject kObjects[] = {
-    {"Bank card, long side (85.60 mm)", QtCalibration::kBankCardMm,
+    {QT_TRANSLATE_NOOP("QtDialogCalibration", "Bank card, long side (85.60 mm)"),
+     QtCalibration::kBankCardMm, QtCalibration::LengthUnit::Millimetre},
+    {QT_TRANSLATE_NOOP("QtDialogCalibration", "10 cm of a real ruler"),
+     QtCalibration::kRulerStretchMm, QtCalibration::LengthUnit::Millimetre},
+    {QT_TRANSLATE_NOOP("QtDialogCalibration", "Length typed in mm"), 0.0,
      QtCalibration::LengthUnit::Millimetre},
-    {"10 cm of a real ruler", QtCalibration::kRulerStretchMm,
-     QtCalibration::LengthUnit::Millimetre},
-    {"Length typed in mm", 0.0, QtCalibration::LengthUnit::Millimetre},
-    {"Length typed in inches", 0.0, QtCalibration::LengthUnit::Inch},
+    {QT_TRANSLATE_NOOP("QtDialogCalibration", "Length typed in inches"), 0.0,
+     QtCalibration::LengthUnit::Inch},
 };
 
 // The styles draw a combo box's current item inside the edit field less a
@@ -89,7 +91,7 @@ QtDialogCalibration::QtDialogCalibration(const QtScreenMetrics &metrics, QtCalib
     : QtDialog(parent), m_pStore(pStore), m_metrics(metrics), m_calibration(metrics.dpiX())
 {
     setObjectName(QStringLiteral("QtDialogCalibration"));
-    setWindowTitle(QStringLiteral("Calibrate"));
+    setWindowTitle(tr("Calibrate"));
 
     auto *pLayout = new QVBoxLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -155,14 +157,14 @@ void QtDialogCalibration::followScreen(const QtScreenMetrics &metrics)
 
 QWidget *QtDialogCalibration::createLineGroup()
 {
-    auto *pGroupBox = new QGroupBox(QStringLiteral("Stretch the line to a real object"), this);
+    auto *pGroupBox = new QGroupBox(tr("Stretch the line to a real object"), this);
     auto *pLayout = new QVBoxLayout(pGroupBox);
-    pLayout->addWidget(wrappedLabel(
-        QStringLiteral("Hold the object against the screen with one end at the line's left bar "
-                       "and stretch the line to its other end: drag the line's end, or press "
-                       "the arrow keys (1 px, with Shift 10 px). Then choose the object and "
-                       "use the line."),
-        pGroupBox));
+    pLayout->addWidget(
+        wrappedLabel(tr("Hold the object against the screen with one end at the line's left bar "
+                        "and stretch the line to its other end: drag the line's end, or press "
+                        "the arrow keys (1 px, with Shift 10 px). Then choose the object and "
+                        "use the line."),
+                     pGroupBox));
 
     m_pLine = new QtCalibrationLine(lineRoom(m_metrics, currentFactor()),
                                     m_metrics.dpiY() / kLineHeightDivisor, pGroupBox);
@@ -178,17 +180,17 @@ QWidget *QtDialogCalibration::createLineGroup()
 
     // The object, and below it the typed length where one is asked for.
     auto *pRows = new QGridLayout();
-    auto *pObjectLabel = new QLabel(QStringLiteral("&Object:"), pGroupBox);
+    auto *pObjectLabel = new QLabel(tr("&Object:"), pGroupBox);
     m_pObject = new QComboBox(pGroupBox);
     m_pObject->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const CalibrationObject &object : kObjects)
-        m_pObject->addItem(QString::fromLatin1(object.pszText));
+        m_pObject->addItem(tr(object.pszText));
     fitLongestItem(m_pObject);
     pObjectLabel->setBuddy(m_pObject);
     m_pTyped = new QLineEdit(pGroupBox);
     m_pTyped->setObjectName(QStringLiteral("typedLength"));
-    m_pTyped->setPlaceholderText(QStringLiteral("length"));
-    m_pUseLine = new QPushButton(QStringLiteral("&Use the line"), pGroupBox);
+    m_pTyped->setPlaceholderText(tr("length"));
+    m_pUseLine = new QPushButton(tr("&Use the line"), pGroupBox);
     pRows->addWidget(pObjectLabel, 0, 0);
     pRows->addWidget(m_pObject, 0, 1);
     pRows->addWidget(m_pTyped, 1, 1);
@@ -204,11 +206,11 @@ QWidget *QtDialogCalibration::createLineGroup()
 
 QWidget *QtDialogCalibration::createMonitorGroup()
 {
-    auto *pGroupBox = new QGroupBox(QStringLiteral("Or take the monitor's own size"), this);
+    auto *pGroupBox = new QGroupBox(tr("Or take the monitor's own size"), this);
     auto *pLayout = new QVBoxLayout(pGroupBox);
     m_pMonitor = wrappedLabel(QString(), pGroupBox);
     m_pMonitor->setObjectName(QStringLiteral("monitor"));
-    m_pUseMonitor = new QPushButton(QStringLiteral("Use the &monitor's size"), pGroupBox);
+    m_pUseMonitor = new QPushButton(tr("Use the &monitor's size"), pGroupBox);
     m_pUseMonitor->setObjectName(QStringLiteral("useMonitor"));
     pLayout->addWidget(m_pMonitor);
     pLayout->addWidget(m_pUseMonitor, 0, Qt::AlignRight);
@@ -219,8 +221,8 @@ QWidget *QtDialogCalibration::createMonitorGroup()
 QWidget *QtDialogCalibration::createButtons()
 {
     auto *pButtonBox = new QDialogButtonBox(Qt::Horizontal, this);
-    m_pReset = pButtonBox->addButton(QStringLiteral("&Reset"), QDialogButtonBox::ResetRole);
-    m_pReset->setToolTip(QStringLiteral("Measure with the screen's logical resolution again"));
+    m_pReset = pButtonBox->addButton(tr("&Reset"), QDialogButtonBox::ResetRole);
+    m_pReset->setToolTip(tr("Measure with the screen's logical resolution again"));
     QPushButton *pClose = pButtonBox->addButton(QDialogButtonBox::Close);
     pClose->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
     // Enter uses the line; only Close and Escape leave.
@@ -252,7 +254,7 @@ void QtDialogCalibration::chooseObject(int nIndex)
 
 void QtDialogCalibration::showLineLength(int nLength)
 {
-    m_pLineLength->setText(QStringLiteral("Line: %1 px").arg(nLength));
+    m_pLineLength->setText(tr("Line: %1 px").arg(nLength));
 }
 
 void QtDialogCalibration::applyLine()
@@ -308,15 +310,14 @@ void QtDialogCalibration::showMonitor()
     const QtCalibration::Result result = m_calibration.fromPhysicalDpi(rPhysicalDpi);
     m_pUseMonitor->setVisible(result.isValid());
     if (!result.isValid()) {
-        m_pMonitor->setText(QStringLiteral("The monitor reports no usable physical size."));
+        m_pMonitor->setText(tr("The monitor reports no usable physical size."));
         return;
     }
     const QString strDpi = QString::number(rPhysicalDpi, 'f', 1);
     m_pMonitor->setText(
         QtCalibration::matchesLogical(result.rFactor)
-            ? QStringLiteral("The monitor reports %1 dpi, which matches the logical resolution.")
-                  .arg(strDpi)
-            : QStringLiteral("The monitor reports %1 dpi: %2.")
+            ? tr("The monitor reports %1 dpi, which matches the logical resolution.").arg(strDpi)
+            : tr("The monitor reports %1 dpi: %2.")
                   .arg(strDpi, m_calibration.describe(result.rFactor)));
 }
 

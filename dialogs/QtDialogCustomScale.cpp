@@ -21,20 +21,20 @@ QtDialogCustomScale::QtDialogCustomScale(double rSpanPixels, const QtCustomScale
     : QtDialog(parent), m_pStore(pStore), m_rSpanPixels(rSpanPixels), m_parser(parser)
 {
     setObjectName(QStringLiteral("QtDialogCustomScale"));
-    setWindowTitle(QStringLiteral("Set scale"));
+    setWindowTitle(tr("Set scale"));
 
     auto *pLayout = new QVBoxLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
-    auto *pQuestion = new QLabel(
-        QStringLiteral("What does the span of %1 px represent? A length with its unit, such as "
-                       "\"4.2 m\", or a ratio on the screen's centimetres, such as \"1:500\".")
-            .arg(qRound(rSpanPixels)),
-        this);
+    auto *pQuestion =
+        new QLabel(tr("What does the span of %1 px represent? A length with its unit, such as "
+                      "\"4.2 m\", or a ratio on the screen's centimetres, such as \"1:500\".")
+                       .arg(qRound(rSpanPixels)),
+                   this);
     pQuestion->setWordWrap(true);
     pLayout->addWidget(pQuestion);
     m_pText = new QLineEdit(this);
     m_pText->setObjectName(QStringLiteral("scaleText"));
-    m_pText->setPlaceholderText(QStringLiteral("4.2 m or 1:500"));
+    m_pText->setPlaceholderText(tr("4.2 m or 1:500"));
     pQuestion->setBuddy(m_pText);
     pLayout->addWidget(m_pText);
     m_pMessage = createMessageLabel();

@@ -5,6 +5,7 @@
 #include "base/QtEdgeFinder.h"
 #include "dialogs/QtCustomScaleRow.h"
 #include "dialogs/QtDialogCalibration.h"
+#include "dialogs/QtLanguageRow.h"
 #include "dialogs/QtPushButtonColor.h"
 #include "dialogs/QtPushButtonFont.h"
 #include "ruler/QtRuler.h"
@@ -57,29 +58,27 @@ QtDialogSettings::~QtDialogSettings() = default;
 
 QGroupBox *QtDialogSettings::createGroupBox()
 {
-    auto *pGroupBox = new QGroupBox(QStringLiteral("Settings"), this);
+    auto *pGroupBox = new QGroupBox(tr("Settings"), this);
     auto *pLayout = new QFormLayout(pGroupBox);
-    pLayout->addRow(QStringLiteral("Background1:"),
-                    createColorButton(pGroupBox, Settings::kBackground1));
-    pLayout->addRow(QStringLiteral("Background2:"),
-                    createColorButton(pGroupBox, Settings::kBackground2));
-    pLayout->addRow(QStringLiteral("Text:"), createColorButton(pGroupBox, Settings::kTextColor));
-    pLayout->addRow(QStringLiteral("Font:"), createFontButton(pGroupBox));
-    pLayout->addRow(QStringLiteral("Metrical unit:"), createMetricComboBox(pGroupBox));
-    pLayout->addRow(QStringLiteral("Opacity:"), createOpacitySlider(pGroupBox));
-    pLayout->addRow(createCheckBox(QStringLiteral("Indicator"), Settings::kIndicator, true));
-    pLayout->addRow(createCheckBox(QStringLiteral("Show pixels beside the reading"),
-                                   Settings::kShowPixels, true));
-    pLayout->addRow(createCheckBox(QStringLiteral("Stay on top"), Settings::kStayOnTop, false));
-    pLayout->addRow(createCheckBox(QStringLiteral("Ruler increases towards top when vertical"),
+    pLayout->addRow(tr("Background1:"), createColorButton(pGroupBox, Settings::kBackground1));
+    pLayout->addRow(tr("Background2:"), createColorButton(pGroupBox, Settings::kBackground2));
+    pLayout->addRow(tr("Text:"), createColorButton(pGroupBox, Settings::kTextColor));
+    pLayout->addRow(tr("Font:"), createFontButton(pGroupBox));
+    pLayout->addRow(tr("Metrical unit:"), createMetricComboBox(pGroupBox));
+    pLayout->addRow(tr("Opacity:"), createOpacitySlider(pGroupBox));
+    pLayout->addRow(createCheckBox(tr("Indicator"), Settings::kIndicator, true));
+    pLayout->addRow(
+        createCheckBox(tr("Show pixels beside the reading"), Settings::kShowPixels, true));
+    pLayout->addRow(createCheckBox(tr("Stay on top"), Settings::kStayOnTop, false));
+    pLayout->addRow(createCheckBox(tr("Ruler increases towards top when vertical"),
                                    Settings::kVerticalUp, true));
-    pLayout->addRow(QStringLiteral("Calibration:"), createCalibrationRow(pGroupBox));
+    pLayout->addRow(tr("Calibration:"), createCalibrationRow(pGroupBox));
     if (QtCustomScaleRow::hasScale(m_pSettings->customScale()))
-        pLayout->addRow(QStringLiteral("Scale:"),
-                        new QtCustomScaleRow(m_pSettings, m_pMetric, pGroupBox));
-    pLayout->addRow(createCheckBox(QStringLiteral("Count pixels at 100 % scaling"),
-                                   Settings::kPixelsAt100, true));
-    pLayout->addRow(QStringLiteral("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
+        pLayout->addRow(tr("Scale:"), new QtCustomScaleRow(m_pSettings, m_pMetric, pGroupBox));
+    pLayout->addRow(
+        createCheckBox(tr("Count pixels at 100 % scaling"), Settings::kPixelsAt100, true));
+    pLayout->addRow(tr("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
+    pLayout->addRow(tr("Language:"), new QtLanguageRow(m_pSettings, pGroupBox));
     return pGroupBox;
 }
 
@@ -141,7 +140,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     m_pCalibration = new QLabel(pRow);
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setWordWrap(true);
-    auto *pButton = new QPushButton(QStringLiteral("Calibrate..."), pRow);
+    auto *pButton = new QPushButton(tr("Calibrate..."), pRow);
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
     pLayout->addWidget(pButton);

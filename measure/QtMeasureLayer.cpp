@@ -3,7 +3,7 @@
 #include "measure/QtFreedMemory.h"
 #include "measure/QtMeasureBoard.h"
 #include "measure/QtMeasureWindow.h"
-#include "measure/QtScreenPictureSource.h"
+#include "platform/QtScreenSource.h"
 #include "ruler/QtEdgeSnap.h"
 
 #include <QClipboard>
@@ -44,7 +44,7 @@ QImage emptyPicture(const QScreen *pScreen)
 
 } // namespace
 
-QtMeasureLayer::QtMeasureLayer(QtScreenPictureSource *pSource, QObject *pParent)
+QtMeasureLayer::QtMeasureLayer(QtScreenSource *pSource, QObject *pParent)
     : QObject(pParent), m_pSource(pSource), m_fnAsk(askWithDialog),
       m_fnClock([] { return QDateTime::currentDateTime(); })
 {
@@ -134,6 +134,7 @@ void QtMeasureLayer::showLayer()
         QtMeasureWindow::Setup setup;
         setup.pScreen = screen.pScreen;
         setup.nScreen = i;
+        setup.pSource = m_pSource;
         setup.picture = m_pSource->picture(screen.pScreen);
         const bool bEmpty = setup.picture.isNull();
         if (bEmpty)
@@ -142,7 +143,7 @@ void QtMeasureLayer::showLayer()
         setup.eTool = m_eTool;
         auto *pWindow = new QtMeasureWindow(setup, screen.unit, m_pBoard);
         if (bEmpty)
-            pWindow->setNotice(QtEdgeSnap::kNoScreen);
+            pWindow->setNotice(QtEdgeSnap::noScreenText());
         connect(pWindow, &QtMeasureWindow::toolChosen, this, &QtMeasureLayer::chooseTool);
         connect(pWindow, &QtMeasureWindow::copyTextRequested, this, &QtMeasureLayer::copyText);
         connect(pWindow, &QtMeasureWindow::copyPictureRequested, this,

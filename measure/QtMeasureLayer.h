@@ -17,7 +17,7 @@ class QScreen;
 class QWidget;
 class QtMeasureBoard;
 class QtMeasureWindow;
-class QtScreenPictureSource;
+class QtScreenSource;
 
 // Measuring on the screen: the entry point that opens the measuring layer
 // over every screen and says when it closed. The caller hands in all it
@@ -54,7 +54,7 @@ public:
     static constexpr int kSettleMs = 150;
 
     // The source lives as long as the layer.
-    explicit QtMeasureLayer(QtScreenPictureSource *pSource, QObject *pParent = nullptr);
+    explicit QtMeasureLayer(QtScreenSource *pSource, QObject *pParent = nullptr);
     ~QtMeasureLayer() override;
 
     // A file dialog, the system's clock and the user's pictures folder
@@ -110,7 +110,7 @@ private:
     void save(int nScreen);
     QtMeasureWindow *windowOf(int nScreen) const;
 
-    QtScreenPictureSource *m_pSource = nullptr;
+    QtScreenSource *m_pSource = nullptr;
     SavePathAsker m_fnAsk;
     Clock m_fnClock;
     QString m_strPicturesFolder;

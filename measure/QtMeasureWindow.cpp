@@ -4,9 +4,9 @@
 #include "measure/QtMeasureLoupe.h"
 #include "measure/QtMeasureToolBar.h"
 #include "platform/QtScreenMetrics.h"
+#include "platform/QtScreenSource.h"
 #include "ruler/QtEdgeSnap.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,9 +58,10 @@ Qt::KeyboardModifier modifierOf(int nKey)
 QtMeasureWindow::QtMeasureWindow(const Setup &setup, const QtMeasureUnit &unit,
                                  QtMeasureBoard *pBoard)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_nScreen(setup.nScreen), m_picture(withoutRatio(setup.picture)), m_rRatio(ratioOf(setup)),
-      m_unit(unit), m_pBoard(pBoard), m_editor(pBoard, setup.nScreen, m_picture, setup.nTolerance,
-                                               QtEdgeSnap::kReach * ratioOf(setup)),
+      m_nScreen(setup.nScreen), m_pSource(setup.pSource), m_picture(withoutRatio(setup.picture)),
+      m_rRatio(ratioOf(setup)), m_unit(unit), m_pBoard(pBoard),
+      m_editor(pBoard, setup.nScreen, m_picture, setup.nTolerance,
+               QtEdgeSnap::kReach * ratioOf(setup)),
       m_drawing(unit, font(), m_picture.size()), m_pToolBar(new QtMeasureToolBar(this)),
       m_rDpi(setup.pScreen ? QtScreenMetrics::of(setup.pScreen).dpiX() : kDefaultDpi)
 {
@@ -241,7 +242,9 @@ void QtMeasureWindow::setLoupe(bool bLoupe)
     m_bLoupe = bLoupe;
     if (bLoupe && !m_pLoupe)
         m_pLoupe = new QtMeasureLoupe(m_picture, m_rRatio, m_rDpi, this);
-    followLoupe(mapFromGlobal(QCursor::pos()));
+    // Without a source to ask where the pointer is, the loupe shows at the
+    // pointer's next move.
+    followLoupe(m_pSource ? mapFromGlobal(m_pSource->pointer()) : QPoint(-1, -1));
 }
 
 bool QtMeasureWindow::loupeShows() const

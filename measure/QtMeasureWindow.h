@@ -15,6 +15,7 @@ class QScreen;
 class QtMeasureBoard;
 class QtMeasureLoupe;
 class QtMeasureToolBar;
+class QtScreenSource;
 
 // The measuring layer on one screen: a frameless window over the whole
 // screen showing the screen's still picture pixel for pixel, the
@@ -38,6 +39,8 @@ public:
     struct Setup
     {
         QScreen *pScreen = nullptr;
+        // Where the pointer is read.
+        QtScreenSource *pSource = nullptr;
         // The screen's number on the board.
         int nScreen = 0;
         QImage picture;
@@ -105,6 +108,7 @@ private:
     void magnifyLoupe(int nSteps);
 
     int m_nScreen = 0;
+    QtScreenSource *m_pSource = nullptr;
     QImage m_picture;
     // Device pixels of the picture per pixel of the window.
     double m_rRatio = 1.0;

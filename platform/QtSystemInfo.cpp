@@ -114,11 +114,11 @@ QString QtSystemInfo::formatMemory(std::optional<quint64> installedKB,
     const auto installed = [&] { return gigabytes(double(*installedKB) / kKilobytesPerGB); };
     const auto usable = [&] { return gigabytes(double(*usableBytes) / kBytesPerGB); };
     if (installedKB && usableBytes)
-        return QStringLiteral("%1 GB (Usable %2 GB)").arg(installed()).arg(usable());
+        return QtSystemInfo::tr("%1 GB (Usable %2 GB)").arg(installed()).arg(usable());
     if (installedKB)
         return QStringLiteral("%1 GB").arg(installed());
     if (usableBytes)
-        return QStringLiteral("Usable %1 GB").arg(usable());
+        return QtSystemInfo::tr("Usable %1 GB").arg(usable());
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,8 @@ class QLocale;
 // inputs as arguments so that it does not depend on the machine.
 class QtSystemInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(QtSystemInfo)
+
 public:
     static QString cpuBrand();
     static int cpuClockMHz();

@@ -1,5 +1,8 @@
 #include "ruler/QtEdgeSnap.h"
 
+#include "platform/QtClock.h"
+#include "platform/QtClockTimer.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -12,32 +15,38 @@ constexpr double kPixelCentre = 0.5;
 
 } // namespace
 
-const QString QtEdgeSnap::kNoScreen = QStringLiteral("The screen cannot be read here");
-const QString QtEdgeSnap::kNoEdgeBefore = QStringLiteral("No edge before the pointer");
-const QString QtEdgeSnap::kNoEdgeAfter = QStringLiteral("No edge after the pointer");
+QString QtEdgeSnap::noScreenText()
+{
+    return tr("The screen cannot be read here");
+}
+
+QString QtEdgeSnap::noEdgeBeforeText()
+{
+    return tr("No edge before the pointer");
+}
+
+QString QtEdgeSnap::noEdgeAfterText()
+{
+    return tr("No edge after the pointer");
+}
 
 QString QtEdgeSnap::nothingBeyondText()
 {
     return tr("Nothing lies beyond the ruler's edges here");
 }
 
-QtEdgeSnap::QtEdgeSnap(QWidget *pRuler)
-    : QObject(pRuler), m_pRuler(pRuler), m_fnReader(&QtStripReader::read)
+QtEdgeSnap::QtEdgeSnap(QWidget *pRuler, QtScreenSource &source, QtClock &clock)
+    : QObject(pRuler), m_pRuler(pRuler), m_reader(source), m_clock(clock),
+      m_pTimerRest(clock.newTimer())
 {
-    m_timerRest.setSingleShot(true);
-    m_timerRest.setInterval(kRestDelay);
-    connect(&m_timerRest, &QTimer::timeout, this, [this] {
+    connect(m_pTimerRest.get(), &QtClockTimer::timeout, this, [this] {
         if (m_bEnabled)
             read(m_eAskedSide);
     });
     m_pRuler->window()->installEventFilter(this);
 }
 
-void QtEdgeSnap::setReader(const Reader &fnReader)
-{
-    m_fnReader = fnReader;
-    m_bRead = false;
-}
+QtEdgeSnap::~QtEdgeSnap() = default;
 
 void QtEdgeSnap::setEnabled(bool bEnabled)
 {
@@ -55,7 +64,7 @@ void QtEdgeSnap::setTolerance(int nTolerance)
 bool QtEdgeSnap::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (m_bEnabled && pEvent->type() == QEvent::Move)
-        m_timerRest.start();
+        m_pTimerRest->start(kRestDelay);
     return QObject::eventFilter(pWatched, pEvent);
 }
 
@@ -88,7 +97,7 @@ QRect QtEdgeSnap::rulerRect() const
 void QtEdgeSnap::ensureFresh(QtStripReader::Side eSide)
 {
     const bool bStale = !m_bRead || m_eAskedSide != eSide || m_eReadOrientation != orientation() ||
-                        m_rectRead != rulerRect() || m_timerAge.elapsed() > kMaximumAge;
+                        m_rectRead != rulerRect() || m_clock.now() - m_nReadAt > kMaximumAge;
     if (bStale)
         read(eSide);
 }
@@ -98,12 +107,12 @@ void QtEdgeSnap::read(QtStripReader::Side eSide)
     m_eAskedSide = eSide;
     m_eReadOrientation = orientation();
     m_rectRead = rulerRect();
-    QtStripReader::Strip strip = m_fnReader(m_rectRead, m_eReadOrientation, eSide);
+    QtStripReader::Strip strip = m_reader.read(m_rectRead, m_eReadOrientation, eSide);
     if (strip.bBeyondScreen) {
         const QtStripReader::Side eOther = eSide == QtStripReader::Side::Before
                                                ? QtStripReader::Side::After
                                                : QtStripReader::Side::Before;
-        QtStripReader::Strip stripOther = m_fnReader(m_rectRead, m_eReadOrientation, eOther);
+        QtStripReader::Strip stripOther = m_reader.read(m_rectRead, m_eReadOrientation, eOther);
         if (!stripOther.bBeyondScreen) {
             strip = stripOther;
             eSide = eOther;
@@ -116,7 +125,7 @@ void QtEdgeSnap::read(QtStripReader::Side eSide)
     m_rStart = strip.rStart;
     m_rPixel = strip.rPixel;
     m_bRead = true;
-    m_timerAge.start();
+    m_nReadAt = m_clock.now();
     ++m_nReads;
 }
 
@@ -151,7 +160,7 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     ensureFresh(sideOf(ptPointer));
     Gap gap;
     if (m_bEmpty || m_bNothingBeyond) {
-        gap.strNotice = m_bEmpty ? kNoScreen : nothingBeyondText();
+        gap.strNotice = m_bEmpty ? noScreenText() : nothingBeyondText();
         return gap;
     }
     const double rPosition = toStrip(std::floor(along(ptPointer)));
@@ -161,9 +170,9 @@ QtEdgeSnap::Gap QtEdgeSnap::gap(const QPointF &ptPointer)
     // counts against the screen's y.
     const bool bReversed = m_eReadOrientation == Qt::Vertical && m_bUpward;
     if (!optBefore)
-        gap.strNotice = bReversed ? kNoEdgeAfter : kNoEdgeBefore;
+        gap.strNotice = bReversed ? noEdgeAfterText() : noEdgeBeforeText();
     else if (!optAfter)
-        gap.strNotice = bReversed ? kNoEdgeBefore : kNoEdgeAfter;
+        gap.strNotice = bReversed ? noEdgeBeforeText() : noEdgeAfterText();
     else {
         gap.rBefore = fromStrip(*optBefore);
         gap.rAfter = fromStrip(*optAfter);

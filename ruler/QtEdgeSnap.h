@@ -3,23 +3,24 @@
 #include "base/QtEdgeFinder.h"
 #include "ruler/QtStripReader.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
+class QtClock;
+class QtClockTimer;
+class QtScreenSource;
 
 // What the ruler sees of the screen beside it: the strip beyond the long side
-// nearer the pointer, read through a QtStripReader and scanned for edges. It
-// snaps the indicator to the nearest edge while snapping is on, and finds
-// the edges around the pointer for a gap.
+// nearer the pointer, read through a QtStripReader from the screen source
+// and scanned for edges. It snaps the indicator to the nearest edge while
+// snapping is on, and finds the edges around the pointer for a gap.
 //
 // Places are in the ruler widget's pixels across its length: x of a
 // horizontal ruler, y of a vertical one, whichever way its scale counts. A
@@ -50,14 +51,12 @@ public:
     // The mark's half width and height, in logical pixels.
     static constexpr double kMarkSize = 5.0;
 
-    static const QString kNoScreen;
-    static const QString kNoEdgeBefore;
-    static const QString kNoEdgeAfter;
+    // What the gap's notice says, in the language spoken when it is shown.
+    static QString noScreenText();
+    static QString noEdgeBeforeText();
+    static QString noEdgeAfterText();
     // Neither side of the ruler lies on the screen.
     static QString nothingBeyondText();
-
-    using Reader =
-        std::function<QtStripReader::Strip(const QRect &, Qt::Orientation, QtStripReader::Side)>;
 
     // The edges around the pointer, or why there are none to measure.
     struct Gap
@@ -68,11 +67,11 @@ public:
         QString strNotice;
     };
 
-    // Reads beside the ruler widget; its window tells when it moves.
-    explicit QtEdgeSnap(QWidget *pRuler);
-
-    // Tests read from an image of their own instead of the screen.
-    void setReader(const Reader &fnReader);
+    // Reads beside the ruler widget from the screen source; its window
+    // tells when it moves, the clock how old a strip is and when the window
+    // has come to rest.
+    QtEdgeSnap(QWidget *pRuler, QtScreenSource &source, QtClock &clock);
+    ~QtEdgeSnap() override;
 
     void setEnabled(bool bEnabled);
     bool isEnabled() const { return m_bEnabled; }
@@ -124,7 +123,8 @@ private:
     QWidget *m_pRuler = nullptr;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
     bool m_bUpward = false;
-    Reader m_fnReader;
+    QtStripReader m_reader;
+    QtClock &m_clock;
     QtEdgeFinder m_finder;
     bool m_bEnabled = false;
     bool m_bRead = false;
@@ -139,8 +139,9 @@ private:
     QRect m_rectRead;
     double m_rStart = 0.0;
     double m_rPixel = 1.0;
-    QElapsedTimer m_timerAge;
-    QTimer m_timerRest;
+    // When the strip was read, on the clock.
+    qint64 m_nReadAt = 0;
+    std::unique_ptr<QtClockTimer> m_pTimerRest;
     std::optional<double> m_optSnapped;
     int m_nReads = 0;
 };

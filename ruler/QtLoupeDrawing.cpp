@@ -15,7 +15,10 @@ constexpr int kSwatchGap = 4;
 
 } // namespace
 
-const QString QtLoupeDrawing::kNoContent = QStringLiteral("No screen content");
+QString QtLoupeDrawing::noContentText()
+{
+    return tr("No screen content");
+}
 
 void QtLoupeDrawing::setSource(const QImage &image, int nMagnification)
 {
@@ -79,7 +82,7 @@ void QtLoupeDrawing::draw(QPainter *pPainter, const QPalette &palette) const
         pPainter->setPen(palette.windowText().color());
         pPainter->drawText(QRect(QPoint(0, 0), pPainter->window().size())
                                .adjusted(0, 0, 0, -QFontMetrics(m_font).lineSpacing() * kTextLines),
-                           Qt::AlignCenter | Qt::TextWordWrap, kNoContent);
+                           Qt::AlignCenter | Qt::TextWordWrap, noContentText());
     }
     drawTexts(pPainter, palette);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -23,14 +24,17 @@ class QPalette;
 // column's marks lie in the margins beside the blocks.
 class QtLoupeDrawing
 {
+    Q_DECLARE_TR_FUNCTIONS(QtLoupeDrawing)
+
 public:
     static constexpr int kGridFrom = 6;
     // Margin around the blocks; it holds the column's marks.
     static constexpr int kMargin = 6;
-    static const QString kNoContent;
+    // Shown where the platform gives no screen content.
+    static QString noContentText();
 
     // A null or empty image (a platform that gives no screen content) shows
-    // kNoContent instead of blocks.
+    // noContentText() instead of blocks.
     void setSource(const QImage &image, int nMagnification);
     // Across which the edge and the marks run: beside a horizontal ruler
     // the marked column is vertical and the edge horizontal.

@@ -1,13 +1,13 @@
 #include "ruler/QtRuler.h"
 
 #include "base/QtRulerScale.h"
+#include "platform/QtScreenSource.h"
 #include "ruler/QtEdgeSnap.h"
 #include "ruler/QtRulerUnit.h"
 #include "settings/QtCalibrationStore.h"
 #include "settings/QtCustomScaleStore.h"
 #include "settings/QtSettings.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -15,8 +15,9 @@
 
 #include <cmath>
 
-QtRuler::QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation)
-    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation)
+QtRuler::QtRuler(QtSettings *pSettings, QtScreenSource &source, QtClock &clock, QWidget *parent,
+                 Qt::Orientation eOrientation)
+    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation), m_source(source)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics =
@@ -39,7 +40,7 @@ QtRuler::QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrient
             &QtRuler::followCalibration);
     connect(m_pSettings, &QtSettings::changed, this, &QtRuler::followSetting);
 
-    m_pEdgeSnap = new QtEdgeSnap(this);
+    m_pEdgeSnap = new QtEdgeSnap(this, source, clock);
     m_pEdgeSnap->setDirection(orientation(), m_eDirection == QtRulerFrame::Direction::Upward);
     m_pEdgeSnap->setTolerance(m_pSettings->value(Settings::kEdgeTolerance));
     m_pEdgeSnap->setEnabled(m_pSettings->value(Settings::kSnapToEdges));
@@ -82,6 +83,7 @@ void QtRuler::followSetting(Setting eSetting)
     case Setting::Opacity:
     case Setting::Loupe:
     case Setting::MeasureTool:
+    case Setting::Language:
         return;
     }
     invalidate(nStale);
@@ -384,7 +386,7 @@ void QtRuler::followSnapping(bool bSnap)
     m_pEdgeSnap->refresh(m_ptPointer);
     followPointer(false);
     if (bSnap && m_pEdgeSnap->screenEmpty())
-        m_reading.setNotice(QtEdgeSnap::kNoScreen);
+        m_reading.setNotice(QtEdgeSnap::noScreenText());
     else if (bSnap && m_pEdgeSnap->nothingBeyond())
         m_reading.setNotice(QtEdgeSnap::nothingBeyondText());
     update();
@@ -414,7 +416,7 @@ void QtRuler::measureGap()
 void QtRuler::enterEvent(QEvent *pEvent)
 {
     QWidget::enterEvent(pEvent);
-    m_pEdgeSnap->refresh(mapFromGlobal(QCursor::pos()));
+    m_pEdgeSnap->refresh(mapFromGlobal(m_source.pointer()));
     measure();
 }
 

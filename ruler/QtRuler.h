@@ -20,7 +20,9 @@
 class QImage;
 class QPainter;
 class QtRulerScale;
+class QtClock;
 class QtEdgeSnap;
+class QtScreenSource;
 class QtSettings;
 enum class Setting : int;
 
@@ -38,8 +40,10 @@ class QtRuler : public QWidget
     Q_OBJECT
 
 public:
-    // The ruler reads and draws as the settings say.
-    QtRuler(QtSettings *pSettings, QWidget *parent, Qt::Orientation eOrientation = Qt::Horizontal);
+    // The ruler reads and draws as the settings say. The edges beside it and
+    // the pointer are read from the screen source, on the clock's time.
+    QtRuler(QtSettings *pSettings, QtScreenSource &source, QtClock &clock, QWidget *parent,
+            Qt::Orientation eOrientation = Qt::Horizontal);
     ~QtRuler() override;
 
     // The ruler's own orientation (each ruler has one; it is not saved).
@@ -168,6 +172,7 @@ private:
     Qt::Orientation m_eOrientation = Qt::Horizontal;
     double m_rDpiX = 0.0;
     double m_rDpiY = 0.0;
+    QtScreenSource &m_source;
     QPointF m_ptPointer;
     QtRulerImage m_image;
     Qt::MouseButton m_eButton = Qt::NoButton;

@@ -25,8 +25,15 @@ int decimalsOf(double rStep)
 
 } // namespace
 
-const QString QtRulerUnit::kCustomMark = QStringLiteral(" (scale)");
-const QString QtRulerUnit::kPixelsAt100Mark = QStringLiteral(" (at 100 %)");
+QString QtRulerUnit::customMark()
+{
+    return tr(" (scale)");
+}
+
+QString QtRulerUnit::pixelsAt100Mark()
+{
+    return tr(" (at 100 %)");
+}
 
 QtRulerUnit::QtRulerUnit(const QtRulerScale &scale, Qt::Orientation eOrientation,
                          double rLogicalDpi, const Choice &choice)
@@ -52,7 +59,7 @@ QtRulerUnit::QtRulerUnit(const QtRulerScale &scale, Qt::Orientation eOrientation
     m_reading.bCopyPixels = eEffective == HundredPixels;
     if (eEffective == HundredPixels && bAt100) {
         m_rSpacing = QtPixelsAt100::toDevice(kHundredPixelsSpacing, rLogicalDpi);
-        m_strLabel += kPixelsAt100Mark;
+        m_strLabel += pixelsAt100Mark();
         m_reading.fnValue = [rLogicalDpi](double rDistance) {
             return kPerHundred * QtPixelsAt100::fromDevice(rDistance, rLogicalDpi);
         };
@@ -88,5 +95,5 @@ QString QtRulerUnit::numberText(int nNumber) const
 
 QString QtRulerUnit::customLabel(const QtCustomScale &custom)
 {
-    return custom.unit() + kCustomMark;
+    return custom.unit() + customMark();
 }

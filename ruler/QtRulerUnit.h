@@ -3,6 +3,7 @@
 #include "base/Metric.h"
 #include "base/QtCustomScale.h"
 #include "ruler/QtRulerReading.h"
+#include <QCoreApplication>
 
 #include <QString>
 #include <QVector>
@@ -19,10 +20,12 @@ class QtRulerScale;
 // the reading's unit and pixel count.
 class QtRulerUnit
 {
+    Q_DECLARE_TR_FUNCTIONS(QtRulerUnit)
+
 public:
     // The marks on the label of a unit that is not a length on the screen.
-    static const QString kCustomMark;
-    static const QString kPixelsAt100Mark;
+    static QString customMark();
+    static QString pixelsAt100Mark();
 
     struct Choice
     {

@@ -1,7 +1,8 @@
 #include "ruler/QtStripReader.h"
 
+#include "platform/QtScreenSource.h"
+
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QScreen>
 
 QRect QtStripReader::stripRect(const QRect &rectWindow, Qt::Orientation eOrientation, Side eSide,
@@ -21,7 +22,7 @@ QRect QtStripReader::stripRect(const QRect &rectWindow, Qt::Orientation eOrienta
 }
 
 QtStripReader::Strip QtStripReader::read(const QRect &rectWindow, Qt::Orientation eOrientation,
-                                         Side eSide)
+                                         Side eSide) const
 {
     Strip strip;
     QScreen *pScreen = QGuiApplication::screenAt(rectWindow.center());
@@ -34,7 +35,7 @@ QtStripReader::Strip QtStripReader::read(const QRect &rectWindow, Qt::Orientatio
         strip.bBeyondScreen = true;
         return strip;
     }
-    strip.image = pScreen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    strip.image = m_source.area(pScreen, rect);
     const bool bHorizontal = eOrientation == Qt::Horizontal;
     strip.rStart = bHorizontal ? rect.left() - rectWindow.left() : rect.top() - rectWindow.top();
     const int nImageLength = bHorizontal ? strip.image.width() : strip.image.height();

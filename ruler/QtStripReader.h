@@ -4,11 +4,13 @@
 #include <QRect>
 #include <Qt>
 
+class QtScreenSource;
+
 // Reads the screen in a strip a few pixels deep just beyond one long side of
 // the ruler's window, along its whole length, so that the ruler itself is
-// never in what it reads. The toolkit's screen grab does the reading, on X11
-// and on Windows alike; where the platform gives no screen content (an empty
-// grab, as on Wayland) the strip is empty. Where the side lies beyond the
+// never in what it reads. The screen source does the reading; where the
+// platform gives no screen content (an empty grab, as on Wayland) the strip
+// is empty. Where the side lies beyond the
 // screen's edge there is no strip to read, which is something else.
 class QtStripReader
 {
@@ -44,7 +46,12 @@ public:
     // within the area of the screen; empty where no part of it is there.
     static QRect stripRect(const QRect &rectWindow, Qt::Orientation eOrientation, Side eSide,
                            const QRect &rectScreen);
+    explicit QtStripReader(QtScreenSource &source) : m_source(source) {}
+
     // Reads the strip beside a window's rectangle (in global coordinates)
     // from the screen it lies on.
-    static Strip read(const QRect &rectWindow, Qt::Orientation eOrientation, Side eSide);
+    Strip read(const QRect &rectWindow, Qt::Orientation eOrientation, Side eSide) const;
+
+private:
+    QtScreenSource &m_source;
 };

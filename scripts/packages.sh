@@ -6,8 +6,10 @@
 # program and built into the Windows one.
 BUILD_PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qt5-image-formats-plugins
     fonts-dejavu-core qttools5-dev qttools5-dev-tools qttranslations5-l10n)
+# Text recognition with its German data reads the German menu and settings
+# dialog off the screen.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps imagemagick openbox trayer xsettingsd xclip
-    xcompmgr desktop-file-utils)
+    xcompmgr desktop-file-utils tesseract-ocr tesseract-ocr-deu)
 # The README's pictures: the program under a private server with a
 # compositing manager, over a page that Chromium renders.
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick xcompmgr chromium fonts-dejavu-core)
@@ -16,10 +18,10 @@ SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick xcompmgr chromium fonts-deja
 BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)
 # The Windows program and its checks: the cross compilers, Wine with its own
 # fonts (Tahoma stands in for Windows' dialog font), and text recognition to
-# read the program's menu off the screen. Large; the tests skip the Windows
-# checks where these cannot be had.
+# read the program's menu off the screen, in English and German. Large; the
+# tests skip the Windows checks where these cannot be had.
 WINDOWS_CHECK_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine
-    tesseract-ocr tesseract-ocr-eng)
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu)
 # Building the static Windows toolkit from Debian's source package.
 WINDOWS_TOOLKIT_PACKAGES=(dpkg-dev make perl python3 g++ g++-mingw-w64-x86-64
     binutils-mingw-w64-x86-64)

@@ -59,19 +59,19 @@ QString kindOfMode(mode_t nMode)
     if (S_ISREG(nMode))
         return QString();
     if (S_ISDIR(nMode))
-        return QStringLiteral("a directory");
+        return QtFileIo::tr("a directory");
     if (S_ISFIFO(nMode))
-        return QStringLiteral("a named pipe");
+        return QtFileIo::tr("a named pipe");
     if (S_ISLNK(nMode))
-        return QStringLiteral("a link");
+        return QtFileIo::tr("a link");
     if (S_ISSOCK(nMode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
+        return QtFileIo::tr("a socket");
+    return QtFileIo::tr("a device");
 }
 
 QString notAFile(const QString &strKind)
 {
-    return QStringLiteral("it is %1, not a file").arg(strKind);
+    return QtFileIo::tr("it is %1, not a file").arg(strKind);
 }
 
 // Writes all bytes; false with errno set when the system takes fewer.
@@ -100,7 +100,7 @@ bool writeAll(int nFd, const QByteArray &bytes)
 
 QString QtFileIo::diskFull()
 {
-    return QStringLiteral("the disk is full");
+    return QtFileIo::tr("the disk is full");
 }
 
 QString QtFileIo::reason(int nError)
@@ -110,13 +110,13 @@ QString QtFileIo::reason(int nError)
     if (isDiskFull(dwError))
         return diskFull();
     if (dwError == ERROR_SHARING_VIOLATION || dwError == ERROR_LOCK_VIOLATION)
-        return QStringLiteral("another program has it open");
+        return QtFileIo::tr("another program has it open");
     wchar_t *pszText = nullptr;
     const DWORD dwLength = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, dwError, 0, reinterpret_cast<wchar_t *>(&pszText), 0, nullptr);
     QString strText = dwLength > 0 ? QString::fromWCharArray(pszText, int(dwLength))
-                                   : QStringLiteral("error %1").arg(dwError);
+                                   : QtFileIo::tr("error %1").arg(dwError);
     LocalFree(pszText);
     return asClause(strText);
 #else
@@ -133,9 +133,9 @@ QString QtFileIo::nonFileKind(const QString &strPath, bool bFollowLinks)
     if (dwAttributes == INVALID_FILE_ATTRIBUTES)
         return QString();
     if (!bFollowLinks && (dwAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return QStringLiteral("a link");
+        return QtFileIo::tr("a link");
     if (dwAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return QStringLiteral("a directory");
+        return QtFileIo::tr("a directory");
     return QString();
 #else
     struct stat info = {};
@@ -153,7 +153,7 @@ QtFileIo::Read QtFileIo::readRegular(const QString &strPath, qint64 nMaxBytes, Q
 #ifdef Q_OS_WIN
     const QString strKind = nonFileKind(strPath, true);
     if (!strKind.isEmpty()) {
-        strError = QStringLiteral("it is %1, not a file").arg(strKind);
+        strError = QtFileIo::tr("it is %1, not a file").arg(strKind);
         return Read::Failed;
     }
     HANDLE hFile = CreateFileW(native(strPath).c_str(), GENERIC_READ,
@@ -168,7 +168,7 @@ QtFileIo::Read QtFileIo::readRegular(const QString &strPath, qint64 nMaxBytes, Q
     }
     if (GetFileType(hFile) != FILE_TYPE_DISK) {
         CloseHandle(hFile);
-        strError = QStringLiteral("it is a device, not a file");
+        strError = QtFileIo::tr("it is a device, not a file");
         return Read::Failed;
     }
     bool bOk = true;
@@ -270,10 +270,10 @@ bool QtFileIo::writeNew(const QString &strPath, const QByteArray &bytes, const Q
     if (dwError == ERROR_SUCCESS && size.QuadPart == bytes.size())
         return true;
     DeleteFileW(strNative.c_str());
-    strError = dwError != ERROR_SUCCESS ? reason(int(dwError))
-                                        : QStringLiteral("only %1 of %2 bytes were written")
-                                              .arg(size.QuadPart)
-                                              .arg(bytes.size());
+    strError = dwError != ERROR_SUCCESS
+                   ? reason(int(dwError))
+                   : QtFileIo::tr("only %1 of %n bytes were written", nullptr, int(bytes.size()))
+                         .arg(size.QuadPart);
     return false;
 #else
     const QByteArray path = QFile::encodeName(strPath);
@@ -293,11 +293,11 @@ bool QtFileIo::writeNew(const QString &strPath, const QByteArray &bytes, const Q
     const bool bClosed = ::close(nFd) == 0;
     if (bOk && bClosed && info.st_size == bytes.size())
         return true;
-    strError = !bOk       ? reason(nError)
-               : !bClosed ? reason(errno)
-                          : QStringLiteral("only %1 of %2 bytes were written")
-                                .arg(qint64(info.st_size))
-                                .arg(bytes.size());
+    strError = !bOk ? reason(nError)
+               : !bClosed
+                   ? reason(errno)
+                   : QtFileIo::tr("only %1 of %n bytes were written", nullptr, int(bytes.size()))
+                         .arg(qint64(info.st_size));
     ::unlink(path.constData());
     return false;
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Reading and writing the settings file and its companions by hand, where
@@ -14,6 +15,8 @@
 // it open", or the system's own text without a closing full stop.
 class QtFileIo
 {
+    Q_DECLARE_TR_FUNCTIONS(QtFileIo)
+
 public:
     enum class Read
     {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <QVariant>
 
 // Every setting the file keeps, one per row of the key table.
@@ -24,7 +25,8 @@ enum class Setting : int
     EdgeTolerance,
     PixelsAt100,
     Loupe,
-    MeasureTool
+    MeasureTool,
+    Language
 };
 
 Q_DECLARE_METATYPE(Setting)
@@ -85,5 +87,8 @@ constexpr QtSettingKey<bool> kPixelsAt100{Setting::PixelsAt100};
 constexpr QtSettingKey<bool> kLoupe{Setting::Loupe};
 // The measuring layer's last tool.
 constexpr QtSettingKey<MeasureTool> kMeasureTool{Setting::MeasureTool};
+// The language the user chose ("System" for the desktop's, "en", or a
+// translation's name); it takes effect at the next start.
+constexpr QtSettingKey<QString> kLanguage{Setting::Language};
 
 } // namespace Settings

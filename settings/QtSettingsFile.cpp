@@ -52,7 +52,8 @@ QString whyShort(const QtSettingsWorkCopy &work, const QtSettingsSnapshot &meant
     QFile::remove(work.probePath());
     if (!bWritten && isDiskFull(strError))
         return strError;
-    return QStringLiteral("its work copy %1 was not written completely").arg(native(work.path()));
+    return QtSettingsFile::tr("its work copy %1 was not written completely")
+        .arg(native(work.path()));
 }
 
 // The file that a save replaces: the settings file itself, or the file that
@@ -105,7 +106,7 @@ bool QtSettingsFile::readSource(QByteArray &bytes, QString &strError) const
     case QtFileIo::Read::Absent:
         return true;
     case QtFileIo::Read::Failed:
-        strError = QStringLiteral("it cannot be read: %1").arg(strReason);
+        strError = QtSettingsFile::tr("it cannot be read: %1").arg(strReason);
         return false;
     case QtFileIo::Read::Done:
         break;
@@ -113,7 +114,7 @@ bool QtSettingsFile::readSource(QByteArray &bytes, QString &strError) const
     if (bytes.size() <= kMaxBytes)
         return true;
     bytes.clear();
-    strError = QStringLiteral("it is larger than %1").arg(sizeText(kMaxBytes));
+    strError = QtSettingsFile::tr("it is larger than %1").arg(sizeText(kMaxBytes));
     return false;
 }
 
@@ -171,14 +172,14 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
 {
     const QFileInfo info(m_strPath);
     if (!QDir().mkpath(info.absolutePath())) {
-        strError = QStringLiteral("its directory cannot be created");
+        strError = QtSettingsFile::tr("its directory cannot be created");
         return false;
     }
     QtSettingsLock lock(m_strPath);
     if (!lock.take(strError))
         return false;
     if (QtFileSafety::isForeignLink(m_strPath)) {
-        strError = QStringLiteral("it is a link that another user owns");
+        strError = QtSettingsFile::tr("it is a link that another user owns");
         return false;
     }
     const bool bFromSeed = sourcePath() != m_strPath;
@@ -193,7 +194,7 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     if (swallowed.isValid()) {
         strError = swallowed.description();
         if (bFromSeed)
-            strError = QStringLiteral("in %1, which it starts from, %2")
+            strError = QtSettingsFile::tr("in %1, which it starts from, %2")
                            .arg(native(sourcePath()), strError);
         return false;
     }
@@ -213,8 +214,8 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
     if (!QtFileIo::writeNew(work.newPath(), bytes, strReplaced, QtFileIo::Flush::ToDisk,
                             strReason)) {
         strError = isDiskFull(strReason) ? strReason
-                                         : QStringLiteral("its new content cannot be written "
-                                                          "to %1: %2")
+                                         : QtSettingsFile::tr("its new content cannot be written "
+                                                              "to %1: %2")
                                                .arg(native(work.newPath()), strReason);
         return false;
     }
@@ -223,7 +224,7 @@ bool QtSettingsFile::write(const std::function<void(QSettings &)> &fnEdit, QStri
         return false;
     }
     if (!QtFileIo::replace(work.newPath(), strReplaced, strReason)) {
-        strError = QStringLiteral("it cannot be replaced: %1").arg(strReason);
+        strError = QtSettingsFile::tr("it cannot be replaced: %1").arg(strReason);
         return false;
     }
     return true;
@@ -250,8 +251,9 @@ bool QtSettingsFile::edit(QtSettingsWorkCopy &work, const QByteArray &bytesBefor
     if (!work.readBack(kMaxBytes, bytes, strError))
         return false;
     if (bytes.size() > kMaxBytes) {
-        strError = QStringLiteral("it would grow to %1, more than the %2 that the program reads")
-                       .arg(sizeText(QFileInfo(work.path()).size()), sizeText(kMaxBytes));
+        strError =
+            QtSettingsFile::tr("it would grow to %1, more than the %2 that the program reads")
+                .arg(sizeText(QFileInfo(work.path()).size()), sizeText(kMaxBytes));
         return false;
     }
     return true;

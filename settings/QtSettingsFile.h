@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,8 @@ class QtSettingsWorkCopy;
 // back.
 class QtSettingsFile
 {
+    Q_DECLARE_TR_FUNCTIONS(QtSettingsFile)
+
 public:
     // The largest file the program reads and writes. The toolkit writes
     // every character outside ASCII as an escape of up to six bytes, so a

@@ -92,7 +92,7 @@ bool QtSettingsLock::clearWay(QString &strError)
     for (const QString &strPath : {m_strPath, m_strPath + kRemovalLockSuffix}) {
         const QString strKind = QtFileIo::nonFileKind(strPath, false);
         if (!strKind.isEmpty()) {
-            strError = QStringLiteral("its lock %1 is %2, not a file")
+            strError = QtSettingsLock::tr("its lock %1 is %2, not a file")
                            .arg(QDir::toNativeSeparators(strPath), strKind);
             return false;
         }
@@ -108,15 +108,15 @@ bool QtSettingsLock::clearWay(QString &strError)
         // No lock that the toolkit writes is that large.
         if (bOwn && QFile::remove(m_strPath))
             return true;
-        strError = QStringLiteral("its lock %1 is no lock file; delete it").arg(strLock);
+        strError = QtSettingsLock::tr("its lock %1 is no lock file; delete it").arg(strLock);
         return false;
     }
     if (bOwn || !namesEndedProcess(content))
         return true;
     if (!isStickyFolder(info.absolutePath()) && QFile::remove(m_strPath))
         return true;
-    strError = QStringLiteral("its lock %1 belongs to another user and was left by a process "
-                              "that has ended; delete it")
+    strError = QtSettingsLock::tr("its lock %1 belongs to another user and was left by a process "
+                                  "that has ended; delete it")
                    .arg(strLock);
     return false;
 }
@@ -153,16 +153,16 @@ QString QtSettingsLock::error() const
     const QString strLock = QDir::toNativeSeparators(m_strPath);
     const QString strKind = QtFileIo::nonFileKind(m_strPath, false);
     if (!strKind.isEmpty())
-        return QStringLiteral("its lock %1 is %2, not a file").arg(strLock, strKind);
+        return QtSettingsLock::tr("its lock %1 is %2, not a file").arg(strLock, strKind);
     switch (m_lock.error()) {
     case QLockFile::PermissionError:
-        return QStringLiteral("its lock %1 cannot be created").arg(strLock);
+        return QtSettingsLock::tr("its lock %1 cannot be created").arg(strLock);
     case QLockFile::LockFailedError:
-        return QStringLiteral("its lock %1 is held by another process or cannot be removed")
+        return QtSettingsLock::tr("its lock %1 is held by another process or cannot be removed")
             .arg(strLock);
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
-    return QStringLiteral("its lock %1 cannot be taken").arg(strLock);
+    return QtSettingsLock::tr("its lock %1 cannot be taken").arg(strLock);
 }

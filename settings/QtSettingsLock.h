@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QString>
 
@@ -21,6 +22,8 @@
 // larger than any lock the toolkit writes is never read whole.
 class QtSettingsLock
 {
+    Q_DECLARE_TR_FUNCTIONS(QtSettingsLock)
+
 public:
     static constexpr int kTimeoutMs = 2000;
     static constexpr int kUnknownOwnerStaleMs = 1000;

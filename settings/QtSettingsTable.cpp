@@ -76,6 +76,10 @@ QVector<QtSettingsTable::Key> makeKeys()
         {QStringLiteral("Measure/m_eTool"), Setting::MeasureTool, Kind::Int,
          [] { return QVariant(MeasureTools::number(Table::kDefaultMeasureTool)); },
          InUse::OnceChanged, toMeasureTool},
+        // Written once the user has chosen another language than the
+        // desktop's.
+        {QStringLiteral("m_strLanguage"), Setting::Language, Kind::Text,
+         [] { return QVariant(Table::defaultLanguage()); }, InUse::OffDefault},
     };
 }
 
@@ -94,6 +98,12 @@ QColor QtSettingsTable::defaultBackground2()
 QColor QtSettingsTable::defaultText()
 {
     return QColor(Qt::black);
+}
+
+// The translators' choice that follows the desktop (QtTranslators::kSystem).
+QString QtSettingsTable::defaultLanguage()
+{
+    return QStringLiteral("System");
 }
 
 const QVector<QtSettingsTable::Key> &QtSettingsTable::keys()
@@ -135,6 +145,9 @@ QVariant QtSettingsTable::toKind(const Key &key, const QVariant &value)
     case Kind::Font:
         kind = value.value<QFont>();
         break;
+    case Kind::Text:
+        kind = value.toString();
+        break;
     }
     return key.fnNormalise ? key.fnNormalise(kind) : kind;
 }
@@ -158,6 +171,9 @@ QVariant QtSettingsTable::fromText(const Key &key, const QVariant &text)
     case Kind::Font:
         value = toFont(text);
         break;
+    case Kind::Text:
+        value = text.toString();
+        break;
     }
     return value.isValid() ? value : key.fnDefault();
 }
@@ -172,6 +188,7 @@ QVariant QtSettingsTable::toText(const Key &key, const QVariant &value)
     case Kind::Bool:
     case Kind::Int:
     case Kind::Opacity:
+    case Kind::Text:
         break;
     }
     return value;

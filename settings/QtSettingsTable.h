@@ -33,7 +33,8 @@ public:
         Int,     // decimal integer; a text that is no number reads as 0
         Opacity, // double; a text that is no finite number reads as the default
         Colour,  // #rrggbb; a text that names no colour reads as the invalid colour
-        Font     // the font's description; one that cannot be parsed reads as the default
+        Font,    // the font's description; one that cannot be parsed reads as the default
+        Text     // the text as it is
     };
 
     // When a key is written. Until then it is left alone: kept in the file
@@ -73,6 +74,8 @@ public:
     static QColor defaultBackground1();
     static QColor defaultBackground2();
     static QColor defaultText();
+    // The language that follows the desktop's.
+    static QString defaultLanguage();
 
     static const QVector<Key> &keys();
     // The row of a key, or null.

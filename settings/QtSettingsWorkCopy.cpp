@@ -133,7 +133,7 @@ QByteArray QtSettingsWorkCopy::toolkitText(const QByteArray &bytes)
 bool QtSettingsWorkCopy::writeCopy(const QByteArray &bytes, QString &strError) const
 {
     if (m_strPath.isEmpty()) {
-        strError = QStringLiteral("no folder for its work copy can be made");
+        strError = QtSettingsWorkCopy::tr("no folder for its work copy can be made");
         return false;
     }
     QFile::remove(m_strPath);
@@ -141,7 +141,7 @@ bool QtSettingsWorkCopy::writeCopy(const QByteArray &bytes, QString &strError) c
         return true;
     if (strError == QtFileIo::diskFull())
         return false;
-    strError = QStringLiteral("its work copy %1 cannot be written: %2")
+    strError = QtSettingsWorkCopy::tr("its work copy %1 cannot be written: %2")
                    .arg(QDir::toNativeSeparators(m_strPath), strError);
     return false;
 }
@@ -175,8 +175,8 @@ bool QtSettingsWorkCopy::readBack(qint64 nMaxBytes, QByteArray &bytes, QString &
 {
     if (QtFileIo::readRegular(m_strPath, nMaxBytes, bytes, strError) == QtFileIo::Read::Done)
         return true;
-    strError = QStringLiteral("its work copy %1 cannot be read: %2")
+    strError = QtSettingsWorkCopy::tr("its work copy %1 cannot be read: %2")
                    .arg(QDir::toNativeSeparators(m_strPath),
-                        strError.isEmpty() ? QStringLiteral("it is gone") : strError);
+                        strError.isEmpty() ? QtSettingsWorkCopy::tr("it is gone") : strError);
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,8 @@ class QTextCodec;
 // the usual form.
 class QtSettingsWorkCopy
 {
+    Q_DECLARE_TR_FUNCTIONS(QtSettingsWorkCopy)
+
 public:
     enum class Place
     {

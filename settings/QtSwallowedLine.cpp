@@ -139,9 +139,9 @@ QString QtSwallowedLine::description() const
 {
     const QString strCause =
         m_eCause == Cause::Quote
-            ? QStringLiteral("a quotation mark on line %1 is never closed").arg(m_nValueLine)
-            : QStringLiteral("the line before it ends in \\");
-    return QStringLiteral("line %1 (%2) is read as part of the value on line %3, because %4")
+            ? QtSwallowedLine::tr("a quotation mark on line %1 is never closed").arg(m_nValueLine)
+            : QtSwallowedLine::tr("the line before it ends in \\");
+    return QtSwallowedLine::tr("line %1 (%2) is read as part of the value on line %3, because %4")
         .arg(m_nLine)
         .arg(m_strText, QString::number(m_nValueLine), strCause);
 }

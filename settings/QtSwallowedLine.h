@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // A line of a hand-edited settings file that the toolkit's INI reader takes
@@ -15,6 +16,8 @@
 // with ; is a comment.
 class QtSwallowedLine
 {
+    Q_DECLARE_TR_FUNCTIONS(QtSwallowedLine)
+
 public:
     // The first section header or key line that the reader takes as part of
     // an earlier line, in the text as the toolkit reads it; isValid() is

@@ -7,7 +7,9 @@
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
+#include "platform/QtScreenGrab.h"
 #include "platform/QtScreenMetrics.h"
+#include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
 #include "settings/QtSettings.h"
 #include "window/QtBevelBottom.h"
@@ -62,18 +64,34 @@ const Arrow kArrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
 } // namespace
 
 MainWindow::MainWindow(QtSettings *pSettings, QWidget *parent)
-    : MainWindow(pSettings, std::nullopt, parent)
+    : MainWindow(pSettings, nullptr, nullptr, std::nullopt, parent)
+{
+}
+
+MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
+                       QWidget *parent)
+    : MainWindow(pSettings, &source, &clock, std::nullopt, parent)
 {
 }
 
 MainWindow::MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent)
-    : MainWindow(pSettings, std::optional<Qt::Orientation>(eOrientation), parent)
+    : MainWindow(pSettings, nullptr, nullptr, eOrientation, parent)
 {
 }
 
-MainWindow::MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> optOrientation,
-                       QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_pSettings(pSettings)
+MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
+                       Qt::Orientation eOrientation, QWidget *parent)
+    : MainWindow(pSettings, &source, &clock, eOrientation, parent)
+{
+}
+
+MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock,
+                       std::optional<Qt::Orientation> optOrientation, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_pSettings(pSettings),
+      m_pOwnSource(pSource ? nullptr : std::make_unique<QtScreenGrab>()),
+      m_pOwnClock(pClock ? nullptr : std::make_unique<QtSystemClock>()),
+      m_pSource(pSource ? pSource : m_pOwnSource.get()),
+      m_pClock(pClock ? pClock : m_pOwnClock.get())
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The task bar and the window list name the program, not its command.
@@ -90,7 +108,7 @@ MainWindow::MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> opt
     // sizes the window for it.
     QtPlaceKeeper *pPlaceKeeper =
         optOrientation ? nullptr : new QtPlaceKeeper(this, m_pSettings->placeStore());
-    m_pRuler = new QtRuler(m_pSettings, this,
+    m_pRuler = new QtRuler(m_pSettings, *m_pSource, *m_pClock, this,
                            pPlaceKeeper ? pPlaceKeeper->startOrientation() : *optOrientation);
     m_pGeometry = new QtRulerWindowGeometry(this, m_pRuler, m_pSettings);
 
@@ -111,7 +129,7 @@ MainWindow::MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> opt
     if (m_pSettings->value(Settings::kLoupe))
         applyLoupe(true);
 
-    m_pMeasure = new QtMeasureCommand(m_pSettings, this);
+    m_pMeasure = new QtMeasureCommand(m_pSettings, *m_pSource, this);
     connect(m_pMeasure, &QtMeasureCommand::closed, this, &MainWindow::measureClosed);
 
     if (pPlaceKeeper)
@@ -228,7 +246,7 @@ void MainWindow::createMenu()
     m_pMenu = new QMenu(this);
 
     QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
-                                          QStringLiteral("Minimize to tray"));
+                                          tr("Minimize to tray"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
@@ -239,27 +257,27 @@ void MainWindow::createMenu()
     connect(pAction, &QAction::triggered, this, &MainWindow::newRulerRequested);
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
-                                 QStringLiteral("Toggle orientation"));
+                                 tr("Toggle orientation"));
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
-                                 QStringLiteral("Copy reading"));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy reading"));
     pAction->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")),
-                                 QStringLiteral("Settings..."));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")), tr("Settings..."));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
-                                 QStringLiteral("Calibrate..."));
+                                 tr("Calibrate..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
 
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")),
-                                 QStringLiteral("Set scale..."));
+    pAction =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")), tr("Set scale..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
@@ -267,14 +285,12 @@ void MainWindow::createMenu()
     createLoupeCommands();
     m_pMenu->addSeparator();
 
-    pAction =
-        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("About..."));
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), tr("About..."));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
     m_pMenu->addSeparator();
 
-    pAction =
-        m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"));
+    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
@@ -285,7 +301,7 @@ void MainWindow::createEdgeCommands()
 {
     m_pMenu->addSeparator();
     QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
-                                          QStringLiteral("Snap to edges"));
+                                          tr("Snap to edges"));
     pAction->setCheckable(true);
     pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
     pAction->setShortcut(QKeySequence(Qt::Key_S));
@@ -297,7 +313,7 @@ void MainWindow::createEdgeCommands()
     });
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
-                                 QStringLiteral("Measure gap"));
+                                 tr("Measure gap"));
     pAction->setShortcut(QKeySequence(Qt::Key_G));
     connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
 }
@@ -463,15 +479,15 @@ void MainWindow::runDialog(const std::function<void()> &fnRun)
 void MainWindow::createLoupeCommands()
 {
     m_pMenu->addSeparator();
-    m_pActionLoupe = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QStringLiteral("Loupe"));
+    m_pActionLoupe =
+        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView), tr("Loupe"));
     m_pActionLoupe->setCheckable(true);
     m_pActionLoupe->setChecked(m_pSettings->value(Settings::kLoupe));
     m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
     connect(m_pActionLoupe, &QAction::toggled, this,
             [this](bool bLoupe) { m_pSettings->setValue(Settings::kLoupe, bLoupe); });
-    m_pActionCopyColour = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")),
-                                             QStringLiteral("Copy colour"));
+    m_pActionCopyColour =
+        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy colour"));
     m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_pActionCopyColour->setEnabled(m_pSettings->value(Settings::kLoupe));
     connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);
@@ -490,7 +506,7 @@ void MainWindow::applyLoupe(bool bLoupe)
         return;
     }
     if (!m_pLoupe)
-        m_pLoupe = new QtLoupe(m_pSettings, m_pRuler, this);
+        m_pLoupe = new QtLoupe(m_pSettings, m_pRuler, this, *m_pSource);
     if (isVisible()) {
         m_pLoupe->show();
         m_pLoupe->refresh();

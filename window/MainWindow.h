@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -21,6 +22,8 @@ class QtRuler;
 class QtRulerWindowGeometry;
 class QtLoupe;
 class QtMeasureCommand;
+class QtClock;
+class QtScreenSource;
 class QtSettings;
 enum class Setting : int;
 
@@ -38,10 +41,18 @@ public:
     // The ruler reads, and the commands change, the settings given. The
     // first ruler comes back where it was left and in the orientation it
     // had then; it is horizontal and centred on the primary screen where no
-    // place was kept.
+    // place was kept. It reads the real screen and pointer, on the system's
+    // clock.
     explicit MainWindow(QtSettings *pSettings, QWidget *parent = nullptr);
+    // The same, reading the screen and the pointer from the source given, on
+    // the clock given (the program's rulers share one of each; tests hand in
+    // fixed pictures and a clock of their own).
+    MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
+               QWidget *parent = nullptr);
     // A ruler of the orientation given, centred on the primary screen.
     MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent = nullptr);
+    MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
+               Qt::Orientation eOrientation, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QSize minimumSizeHint() const override;
@@ -78,9 +89,11 @@ private:
 
     QSystemTrayIcon *trayIcon();
 
-    // Without an orientation, the window comes back where it was left.
-    MainWindow(QtSettings *pSettings, std::optional<Qt::Orientation> optOrientation,
-               QWidget *parent);
+    // Without an orientation, the window comes back where it was left;
+    // without a source and a clock, it reads the real screen on the
+    // system's clock.
+    MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock,
+               std::optional<Qt::Orientation> optOrientation, QWidget *parent);
     void followSetting(Setting eSetting);
     void applyOpacity(qreal rOpacity);
     void createTrayIcon();
@@ -116,6 +129,11 @@ private:
     void createMeasureCommand();
 
     QtSettings *m_pSettings = nullptr;
+    // The screen source and the clock of a window that was handed none.
+    std::unique_ptr<QtScreenSource> m_pOwnSource;
+    std::unique_ptr<QtClock> m_pOwnClock;
+    QtScreenSource *m_pSource = nullptr;
+    QtClock *m_pClock = nullptr;
     QMenu *m_pMenu = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.

@@ -1,9 +1,9 @@
 #include "window/QtLoupe.h"
 
+#include "platform/QtScreenSource.h"
 #include "ruler/QtRuler.h"
 #include "settings/QtSettings.h"
 
-#include <QCursor>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -21,14 +21,15 @@ constexpr int kSettleMs = 60;
 
 } // namespace
 
-QtLoupe::QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow)
+QtLoupe::QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow,
+                 QtScreenSource &source)
     : QWidget(pRulerWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                 Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
-      m_pSettings(pSettings), m_pRuler(pRuler), m_pRulerWindow(pRulerWindow),
+      m_pSettings(pSettings), m_pRuler(pRuler), m_pRulerWindow(pRulerWindow), m_source(source),
       m_readout(pRuler->readout())
 {
     setObjectName(QStringLiteral("QtLoupe"));
-    setWindowTitle(QStringLiteral("Loupe"));
+    setWindowTitle(tr("Loupe"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawing.setFont(font());
@@ -70,7 +71,7 @@ void QtLoupe::magnify(int nSteps)
 
 void QtLoupe::refresh()
 {
-    const QPoint ptPointer = m_pRuler->mapFromGlobal(QCursor::pos());
+    const QPoint ptPointer = m_pRuler->mapFromGlobal(m_source.pointer());
     if (m_pRuler->rect().contains(ptPointer))
         followIndicator();
     else
@@ -85,7 +86,7 @@ void QtLoupe::followIndicator()
 
 void QtLoupe::followZero()
 {
-    follow(m_pRuler->mapToGlobal(m_readout.ptZero), QCursor::pos());
+    follow(m_pRuler->mapToGlobal(m_readout.ptZero), m_source.pointer());
 }
 
 // Places the area and the window, reads the area and repaints at once.
@@ -128,13 +129,8 @@ void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
 QImage QtLoupe::readArea(const QRect &rectSource)
 {
     ++m_nReads;
-    QScreen *pScreen = m_pRulerWindow->screen();
-    // The screen is read through its own coordinates.
-    const QRect rectRead = rectSource.translated(-pScreen->geometry().topLeft());
-    QImage image =
-        pScreen->grabWindow(0, rectRead.x(), rectRead.y(), rectRead.width(), rectRead.height())
-            .toImage();
-    if (image.size() != rectRead.size())
+    QImage image = m_source.area(m_pRulerWindow->screen(), rectSource);
+    if (image.size() != rectSource.size())
         return QImage();
     const QRect rectWindow(m_pRulerWindow->mapToGlobal(QPoint(0, 0)), m_pRulerWindow->size());
     const QRect rectOwn = rectSource.intersected(rectWindow);

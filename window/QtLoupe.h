@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QtRuler;
+class QtScreenSource;
 class QtSettings;
 
 // The loupe's window: small and frameless, beside the ruler, it shows a
@@ -26,8 +27,9 @@ class QtLoupe : public QWidget
 
 public:
     // The ruler it reads beside, and the window that holds the ruler, whose
-    // moves and wheel turns it follows while the settings have it on.
-    QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow);
+    // moves and wheel turns it follows while the settings have it on; the
+    // screen and the pointer are read from the source.
+    QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow, QtScreenSource &source);
 
     int magnification() const { return m_nMagnification; }
     // Within kMinimumMagnification to kMaximumMagnification; shown at once.
@@ -67,6 +69,7 @@ private:
     QtSettings *m_pSettings = nullptr;
     QtRuler *m_pRuler = nullptr;
     QWidget *m_pRulerWindow = nullptr;
+    QtScreenSource &m_source;
     int m_nMagnification = QtLoupePlacement::kDefaultMagnification;
     // Eighths of a degree turned and not yet a whole step.
     int m_nWheelRest = 0;

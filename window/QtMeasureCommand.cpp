@@ -33,8 +33,8 @@ QtMeasureUnit unitOf(QtSettings *pSettings, QScreen *pScreen)
 
 } // namespace
 
-QtMeasureCommand::QtMeasureCommand(QtSettings *pSettings, QObject *pParent)
-    : QObject(pParent), m_pSettings(pSettings)
+QtMeasureCommand::QtMeasureCommand(QtSettings *pSettings, QtScreenSource &source, QObject *pParent)
+    : QObject(pParent), m_pSettings(pSettings), m_source(source)
 {
     setObjectName(QStringLiteral("QtMeasureCommand"));
 }
@@ -48,7 +48,7 @@ bool QtMeasureCommand::isOpen() const
 
 void QtMeasureCommand::createLayer()
 {
-    m_pLayer = new QtMeasureLayer(&m_grab, this);
+    m_pLayer = new QtMeasureLayer(&m_source, this);
     connect(m_pLayer, &QtMeasureLayer::toolChanged, this,
             [this](MeasureTool eTool) { m_pSettings->setValue(Settings::kMeasureTool, eTool); });
     connect(m_pLayer, &QtMeasureLayer::loupeChanged, this,

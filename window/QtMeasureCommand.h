@@ -1,13 +1,12 @@
 #pragma once
 
-#include "measure/QtScreenGrab.h"
-
 #include <QList>
 #include <QObject>
 
 class QWidget;
 class QtSettings;
 class QtMeasureLayer;
+class QtScreenSource;
 
 // "Measure on screen": opens the measuring layer with what the ruler
 // measures in (its unit, each screen's calibration, the custom scale, the
@@ -21,8 +20,9 @@ class QtMeasureCommand : public QObject
     Q_OBJECT
 
 public:
-    // The layer measures in the settings' unit and keeps its choices there.
-    QtMeasureCommand(QtSettings *pSettings, QObject *pParent);
+    // The layer measures in the settings' unit and keeps its choices there;
+    // its pictures come from the screen source.
+    QtMeasureCommand(QtSettings *pSettings, QtScreenSource &source, QObject *pParent);
     ~QtMeasureCommand() override;
 
     // Hides the windows given (those shown) while the pictures are taken and
@@ -40,6 +40,6 @@ private:
     void createLayer();
 
     QtSettings *m_pSettings = nullptr;
-    QtScreenGrab m_grab;
+    QtScreenSource &m_source;
     QtMeasureLayer *m_pLayer = nullptr;
 };

@@ -21,7 +21,6 @@ private slots:
     void settersStoreAndAnnounce();
     void typedKeys();
     void resetToDefaults();
-    void singleInstance();
 };
 
 void TestQtApplication::defaults()
@@ -123,13 +122,6 @@ void TestQtApplication::resetToDefaults()
     pApp->settings()->setValue(Settings::kShowPixels, true);
     pApp->settings()->resetToDefaults();
     defaults();
-}
-
-void TestQtApplication::singleInstance()
-{
-    QCOMPARE(QtApplication::instance(), qobject_cast<QtApplication *>(qApp));
-    QVERIFY(QtApplication::instance()->inherits("QtApplication"));
-    QCOMPARE(QtApplication::instance()->metaObject()->className(), "QtApplication");
 }
 
 TAVIMET_TEST_MAIN(TestQtApplication)

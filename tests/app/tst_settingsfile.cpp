@@ -49,6 +49,8 @@ private slots:
     void edgeSettingsWrittenOnceUsed();
     void measureToolWrittenOnceChanged_data();
     void measureToolWrittenOnceChanged();
+    void languageWrittenOnceChosen_data();
+    void languageWrittenOnceChosen();
 
 private:
     std::unique_ptr<QtApplication> makeApp();
@@ -678,6 +680,60 @@ void TestSettingsFile::measureToolWrittenOnceChanged()
 
     auto pApp = makeApp();
     QCOMPARE(pApp->settings()->value(Settings::kMeasureTool), MeasureTools::fromNumber(nextRun));
+}
+
+void TestSettingsFile::languageWrittenOnceChosen_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // The languages chosen one after the other in the run.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("nextRun");
+    const QByteArray nine = "[General]\nm_bIndicator=true\nm_bStayOnTop=false\n"
+                            "m_bVerticalUp=false\nm_cBackground1=#ffff00\n"
+                            "m_cBackground2=#ffff7f\nm_cText=#000000\nm_eMetric=1\n"
+                            "m_fontText=\"Sans Serif,9,-1,5,50,0,0,0,0,0\"\nm_rOpacity=0.8\n";
+    const QString system = QStringLiteral("System");
+    QTest::newRow("never chosen") << nine << QStringList() << QString() << system;
+    QTest::newRow("System chosen again") << nine << QStringList{system} << QString() << system;
+    QTest::newRow("German chosen") << nine << QStringList{"de"} << "m_strLanguage=de"
+                                   << "de";
+    QTest::newRow("Chinese, then System again")
+        << nine << QStringList{"zh_CN", system} << "m_strLanguage=System" << system;
+    QTest::newRow("in the file, kept") << nine + "m_strLanguage=pt_BR\n"
+                                       << QStringList() << "m_strLanguage=pt_BR"
+                                       << "pt_BR";
+    QTest::newRow("in the file, another chosen") << nine + "m_strLanguage=pt_BR\n"
+                                                 << QStringList{"en"} << "m_strLanguage=en"
+                                                 << "en";
+    // Kept as it is: the program follows the desktop for it (QtTranslators).
+    QTest::newRow("edited by hand to no language") << nine + "m_strLanguage=klingon\n"
+                                                   << QStringList() << "m_strLanguage=klingon"
+                                                   << "klingon";
+}
+
+// The language chosen in the settings dialog is written only once the user
+// chose one: a run that chooses none leaves the file as it was, byte for
+// byte, with the nine keys in their text forms.
+void TestSettingsFile::languageWrittenOnceChosen()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, written);
+    QFETCH(QString, nextRun);
+    QVERIFY(TestSupport::writeFile(iniFile(), content));
+    {
+        auto pApp = makeApp();
+        for (const QString &strLanguage : chosen)
+            pApp->settings()->setValue(Settings::kLanguage, strLanguage);
+    }
+    QCOMPARE(generalLines().filter(QStringLiteral("m_strLanguage")),
+             written.isEmpty() ? QStringList() : QStringList(written));
+    if (written.isEmpty() || content.contains(written.toUtf8()))
+        QCOMPARE(TestSupport::readTextFile(iniFile()).toUtf8(), content);
+
+    auto pApp = makeApp();
+    QCOMPARE(pApp->settings()->value(Settings::kLanguage), nextRun);
 }
 
 int main(int argc, char **argv)

@@ -1,4 +1,4 @@
-#include "app/QtTranslators.h"
+#include "platform/QtTranslators.h"
 
 #include <QKeySequence>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "app/QtDesktopLanguages.h"
-#include "app/QtTranslators.h"
+#include "platform/QtDesktopLanguages.h"
+#include "platform/QtTranslators.h"
 
 #include <QDialogButtonBox>
 #include <QProcessEnvironment>
@@ -151,7 +151,14 @@ void TestTranslators::choice_data()
     row("chosen language", QStringLiteral("zh_CN"), {QStringLiteral("de")},
         QStringLiteral("zh_CN"));
     row("chosen English", strEnglish, {QStringLiteral("de")}, strEnglish);
-    row("chosen without a translation", QStringLiteral("pl"), {QStringLiteral("de")}, strEnglish);
+    // A choice edited by hand, or one a later version no longer has.
+    row("chosen without a translation", QStringLiteral("pl"), {QStringLiteral("de")},
+        QStringLiteral("de"));
+    row("unknown choice", QStringLiteral("klingon"), {QStringLiteral("fr_FR")},
+        QStringLiteral("fr"));
+    row("unknown choice, English desktop", QStringLiteral("xx"), {QStringLiteral("en_US")},
+        strEnglish);
+    row("chosen country", QStringLiteral("pt_PT"), {QStringLiteral("de")}, QStringLiteral("pt_BR"));
     QTest::newRow("own country first")
         << strSystem << QStringList{QStringLiteral("pt_PT")}
         << QStringList{QStringLiteral("pt_BR"), QStringLiteral("pt_PT")} << QStringLiteral("pt_PT");

@@ -70,6 +70,8 @@ private slots:
     void closingKeepsChanges();
     void cannotBeResized();
     void layoutAndFocusOrder();
+    void languageChoice_data();
+    void languageChoice();
 
 private:
     void showDialog();
@@ -388,6 +390,53 @@ void TestDialogSettings::cannotBeResized()
     QCOMPARE(m_pDialog->size(), size);
 }
 
+void TestDialogSettings::languageChoice_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("default, down to English") << "System" << int(Qt::Key_Down) << "System"
+                                              << "en";
+    QTest::newRow("German, down to Spanish") << "de" << int(Qt::Key_Down) << "Deutsch"
+                                             << "es";
+    QTest::newRow("Chinese, up to Russian") << "zh_CN" << int(Qt::Key_Up) << "简体中文"
+                                            << "ru";
+    QTest::newRow("edited by hand shows System") << "klingon" << int(Qt::Key_Down) << "System"
+                                                 << "en";
+}
+
+// "System" first, then English and each translation by its own name; the
+// choice goes to the model at once (it is spoken from the next start on,
+// which the note says), and building the row chooses nothing.
+void TestDialogSettings::languageChoice()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QtSettings *pSettings = TestSupport::settings();
+    pSettings->setValue(Settings::kLanguage, start);
+    const bool bInUse = pSettings->inUse(Setting::Language);
+    showDialog();
+    auto *pLanguages = m_pDialog->findChild<QComboBox *>(QStringLiteral("language"));
+    QVERIFY(pLanguages);
+    QStringList listNames;
+    for (int i = 0; i < pLanguages->count(); ++i)
+        listNames << pLanguages->itemText(i);
+    QCOMPARE(listNames, (QStringList{"System", "English", "Deutsch", "Español", "Français",
+                                     "Português (Brasil)", "Русский", "简体中文"}));
+    QVERIFY(!m_pDialog->findChild<QLabel *>(QStringLiteral("languageNote"))->text().isEmpty());
+    QCOMPARE(pLanguages->currentText(), shown);
+    QCOMPARE(pSettings->value(Settings::kLanguage), start);
+    QCOMPARE(pSettings->inUse(Setting::Language), bInUse);
+
+    QTest::keyClick(pLanguages, Qt::Key(key));
+    QCOMPARE(pSettings->value(Settings::kLanguage), chosen);
+    QVERIFY(pSettings->inUse(Setting::Language));
+    pSettings->setValue(Settings::kLanguage, QStringLiteral("System"));
+}
+
 void TestDialogSettings::layoutAndFocusOrder()
 {
     showDialog();
@@ -399,10 +448,10 @@ void TestDialogSettings::layoutAndFocusOrder()
 
     auto *pForm = qobject_cast<QFormLayout *>(pGroupBox->layout());
     QVERIFY(pForm);
-    const QStringList listLabels = {"Background1:",   "Background2:", "Text:",        "Font:",
-                                    "Metrical unit:", "Opacity:",     QString(),      QString(),
-                                    QString(),        QString(),      "Calibration:", QString(),
-                                    "Edge tolerance:"};
+    const QStringList listLabels = {"Background1:",    "Background2:", "Text:",        "Font:",
+                                    "Metrical unit:",  "Opacity:",     QString(),      QString(),
+                                    QString(),         QString(),      "Calibration:", QString(),
+                                    "Edge tolerance:", "Language:"};
     QCOMPARE(pForm->rowCount(), listLabels.size());
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);

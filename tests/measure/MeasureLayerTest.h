@@ -39,7 +39,7 @@ protected:
     QtMeasureWindow *open(MeasureTool eTool, const std::vector<QtMeasureUnit> &vUnits,
                           const QImage &picture)
     {
-        m_pSource = std::make_unique<MeasureTest::FixedPictures>(picture);
+        m_pSource = std::make_unique<FixedScreen>(picture);
         m_pLayer = std::make_unique<QtMeasureLayer>(m_pSource.get());
         std::vector<QtMeasureLayer::Screen> vScreens;
         for (const QtMeasureUnit &unitScreen : vUnits)
@@ -100,7 +100,7 @@ protected:
     int kept() const { return m_pLayer->board() ? m_pLayer->board()->entries().size() : 0; }
     QtMeasurement last() const { return m_pLayer->board()->entries().last().measurement; }
 
-    std::unique_ptr<MeasureTest::FixedPictures> m_pSource;
+    std::unique_ptr<FixedScreen> m_pSource;
     std::unique_ptr<QtMeasureLayer> m_pLayer;
     std::unique_ptr<TestPointer> m_pPointer;
     QtMeasureWindow *m_pWindow = nullptr;

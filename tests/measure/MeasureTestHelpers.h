@@ -2,7 +2,7 @@
 
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureUnit.h"
-#include "measure/QtScreenPictureSource.h"
+#include "support/FixedScreen.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -33,23 +33,6 @@ inline QImage fixture(const QSize &size)
     painter.fillRect(kBlueBox, kBlue);
     return image;
 }
-
-// Hands out one fixed picture for every screen, or none.
-class FixedPictures : public QtScreenPictureSource
-{
-public:
-    explicit FixedPictures(const QImage &image) : m_image(image) {}
-    QImage picture(QScreen *) override
-    {
-        ++m_nCalls;
-        return m_image;
-    }
-    int calls() const { return m_nCalls; }
-
-private:
-    QImage m_image;
-    int m_nCalls = 0;
-};
 
 inline QtMeasureUnit unit(Metric eMetric, double rDpi, std::optional<double> optFactor = {},
                           const QtCustomScale &custom = QtCustomScale())

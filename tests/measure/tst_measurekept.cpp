@@ -101,14 +101,14 @@ void TestMeasureKept::ownWindowsHiddenWhileOpen()
     QWidget hidden;
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    FixedPictures source(fixture(m_sizeScreen));
+    FixedScreen source(fixture(m_sizeScreen));
     QtMeasureLayer layer(&source);
     QSignalSpy spyOpened(&layer, &QtMeasureLayer::opened);
     layer.open({{QGuiApplication::primaryScreen(), unit(HundredPixels, 96.0)}},
                QtEdgeFinder::kDefaultTolerance, MeasureTool::Spacing, {&shown, &hidden});
     QVERIFY(!shown.isVisible());
     QVERIFY(spyOpened.wait());
-    QCOMPARE(source.calls(), 1);
+    QCOMPARE(source.pictures(), 1);
     QVERIFY(!shown.isVisible());
     layer.close();
     QVERIFY(shown.isVisible());
@@ -209,7 +209,7 @@ void TestMeasureKept::eachScreenKeepsItsMeasurements()
 void TestMeasureKept::screenWithoutContent()
 {
     QVERIFY(open(MeasureTool::Line, {unit(HundredPixels, 96.0)}, QImage()));
-    QCOMPARE(m_pWindow->notice(), QtEdgeSnap::kNoScreen);
+    QCOMPARE(m_pWindow->notice(), QtEdgeSnap::noScreenText());
     drag(kLineStart, kLineEnd);
     QCOMPARE(copied(), QStringLiteral("500 px \u2220 ") + kMinus + QStringLiteral("53.1\u00b0"));
 }

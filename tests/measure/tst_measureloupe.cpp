@@ -100,7 +100,7 @@ void TestMeasureLoupe::keysEnlargeIt()
 // A layer told the loupe is on (the ruler's setting) shows it at once.
 void TestMeasureLoupe::opensAsLastLeft()
 {
-    m_pSource = std::make_unique<FixedPictures>(fixture(m_sizeScreen));
+    m_pSource = std::make_unique<FixedScreen>(fixture(m_sizeScreen));
     m_pLayer = std::make_unique<QtMeasureLayer>(m_pSource.get());
     m_pLayer->setLoupe(true);
     m_pLayer->open({{QGuiApplication::primaryScreen(), unit(HundredPixels, 96.0)}},

@@ -48,7 +48,7 @@ void TestMeasureTools::coversTheScreenWithItsPicture()
 {
     QVERIFY(open(MeasureTool::Box));
     QCOMPARE(m_pLayer->windows().size(), 1);
-    QCOMPARE(m_pSource->calls(), 1);
+    QCOMPARE(m_pSource->pictures(), 1);
     QCOMPARE(m_pWindow->geometry(), QGuiApplication::primaryScreen()->geometry());
     const auto *pToolBar = m_pWindow->findChild<QtMeasureToolBar *>();
     QVERIFY(pToolBar);

@@ -3,7 +3,7 @@
 #include "measure/QtMeasureDrawing.h"
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
-#include "measure/QtScreenGrab.h"
+#include "platform/QtScreenGrab.h"
 #include "platform/QtScreenMetrics.h"
 #include "support/X11Session.h"
 

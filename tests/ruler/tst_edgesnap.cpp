@@ -2,6 +2,8 @@
 #include "settings/QtSettings.h"
 
 #include "ruler/QtEdgeSnap.h"
+#include "support/FixedScreen.h"
+#include "support/ManualClock.h"
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
 
@@ -13,42 +15,27 @@ using namespace RulerTest;
 
 namespace {
 
-// What lies beside the ruler on the side read first (above a horizontal
-// ruler, left of a vertical one), in the ruler widget's pixels along its
-// length: white, a black run from 100 to 140 and a one-pixel line at 200.
-// The other side is plain white.
+// What the screen shows on the side of the ruler read first (above a
+// horizontal ruler, left of a vertical one), in the ruler widget's pixels
+// along its length: white, a black run from 100 to 140 and a one-pixel line
+// at 200. The rest of the screen is plain white.
 constexpr int kRunStart = 100;
 constexpr int kRunLength = 40;
 constexpr int kLine = 200;
 
-QtStripReader::Strip fixtureStrip(const QRect &rectWindow, Qt::Orientation eOrientation,
-                                  QtStripReader::Side eSide)
+QImage fixtureScreen(const QRect &rectRuler, Qt::Orientation eOrientation)
 {
-    const bool bHorizontal = eOrientation == Qt::Horizontal;
-    const int nLength = bHorizontal ? rectWindow.width() : rectWindow.height();
-    QImage image(nLength, QtStripReader::kDepth, QImage::Format_RGB32);
+    QImage image(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (eSide == QtStripReader::Side::Before) {
-        QPainter painter(&image);
-        painter.fillRect(QRect(kRunStart, 0, kRunLength, image.height()), Qt::black);
-        painter.fillRect(QRect(kLine, 0, 1, image.height()), Qt::blue);
-    }
-    if (!bHorizontal)
-        image = image.transformed(QTransform(0, 1, 1, 0, 0, 0));
-    return {image, 0.0, 1.0};
-}
-
-QtStripReader::Strip emptyStrip(const QRect &, Qt::Orientation, QtStripReader::Side)
-{
-    return {};
-}
-
-// A ruler as long and as deep as its screen: no side of it lies there.
-QtStripReader::Strip noStrip(const QRect &, Qt::Orientation, QtStripReader::Side)
-{
-    QtStripReader::Strip strip;
-    strip.bBeyondScreen = true;
-    return strip;
+    QPainter painter(&image);
+    const auto across = [&](int nStart, int nLength) {
+        return eOrientation == Qt::Horizontal
+                   ? QRect(rectRuler.left() + nStart, 0, nLength, rectRuler.top())
+                   : QRect(0, rectRuler.top() + nStart, rectRuler.left(), nLength);
+    };
+    painter.fillRect(across(kRunStart, kRunLength), Qt::black);
+    painter.fillRect(across(kLine, 1), Qt::blue);
+    return image;
 }
 
 struct Direction
@@ -107,6 +94,8 @@ private:
     // The scale's distance from the zero of a place along the widget.
     double distanceOf(double rPlace) const;
 
+    FixedScreen m_screen;
+    ManualClock m_clock;
     std::unique_ptr<MainWindow> m_pWindow;
     QtRuler *m_pRuler = nullptr;
     Qt::Orientation m_eOrientation = Qt::Horizontal;
@@ -131,10 +120,11 @@ void TestEdgeSnap::showRuler(Qt::Orientation eOrientation, bool bUpward)
 {
     m_eOrientation = eOrientation;
     m_bUpward = bUpward;
-    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings());
+    m_pWindow = std::make_unique<MainWindow>(TestSupport::settings(), m_screen, m_clock);
     m_pRuler = showRulerWindow(*m_pWindow, eOrientation, bUpward);
     QVERIFY(m_pRuler);
-    m_pRuler->edgeSnap()->setReader(&fixtureStrip);
+    m_screen.setImage(
+        fixtureScreen(QRect(m_pRuler->mapToGlobal(QPoint(0, 0)), m_pRuler->size()), eOrientation));
 }
 
 void TestEdgeSnap::pointAt(double rPlace, bool bFirstHalf, Qt::KeyboardModifiers eModifiers)
@@ -303,8 +293,10 @@ void TestEdgeSnap::gapWithoutEdge_data()
     for (const Direction &d : kDirections) {
         const int o = int(d.eOrientation);
         // The scale of an upward ruler counts against the widget's y.
-        const QString strStart = d.bUpward ? QtEdgeSnap::kNoEdgeAfter : QtEdgeSnap::kNoEdgeBefore;
-        const QString strEnd = d.bUpward ? QtEdgeSnap::kNoEdgeBefore : QtEdgeSnap::kNoEdgeAfter;
+        const QString strStart =
+            d.bUpward ? QtEdgeSnap::noEdgeAfterText() : QtEdgeSnap::noEdgeBeforeText();
+        const QString strEnd =
+            d.bUpward ? QtEdgeSnap::noEdgeBeforeText() : QtEdgeSnap::noEdgeAfterText();
         QTest::addRow("%s, before the first edge", d.pszName)
             << o << d.bUpward << 50.0 << true << strStart;
         QTest::addRow("%s, past the last edge", d.pszName)
@@ -334,7 +326,7 @@ void TestEdgeSnap::emptyScreen_data()
 {
     QTest::addColumn<bool>("beyondScreen");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("no screen content") << false << QtEdgeSnap::kNoScreen;
+    QTest::newRow("no screen content") << false << QtEdgeSnap::noScreenText();
     QTest::newRow("nothing beyond either side") << true << QtEdgeSnap::nothingBeyondText();
 }
 
@@ -345,7 +337,14 @@ void TestEdgeSnap::emptyScreen()
     QFETCH(bool, beyondScreen);
     QFETCH(QString, notice);
     showRuler(Qt::Horizontal, false);
-    m_pRuler->edgeSnap()->setReader(beyondScreen ? &noStrip : &emptyStrip);
+    if (beyondScreen) {
+        // Wholly above the screen: neither side lies on it.
+        const QPoint ptAbove(m_pWindow->x(), -m_pWindow->height() - 2 * QtStripReader::kDepth);
+        m_pWindow->move(ptAbove);
+        QTRY_COMPARE(m_pRuler->mapToGlobal(QPoint(0, 0)).y(), ptAbove.y());
+    } else {
+        m_screen.setImage(QImage());
+    }
     pointAt(120);
     pressKey(Qt::Key_G);
     QCOMPARE(valueBoxText(), notice);
@@ -359,7 +358,7 @@ void TestEdgeSnap::emptyScreen()
 
 // Nothing is read while snapping is off; with it on, pointer moves read
 // the strip once until it grows old or the pointer crosses to the other
-// half; G reads a strip that is fresh no more.
+// half; G reads a strip that is fresh no more, and only that.
 void TestEdgeSnap::readsOnlyWhenNeeded()
 {
     showRuler(Qt::Horizontal, false);
@@ -375,7 +374,10 @@ void TestEdgeSnap::readsOnlyWhenNeeded()
     QCOMPARE(pSnap->reads(), nAfterSwitch);
     pointAt(70, false);
     QCOMPARE(pSnap->reads(), nAfterSwitch + 1);
-    QTest::qWait(QtEdgeSnap::kMaximumAge + 50);
+    m_clock.advance(QtEdgeSnap::kMaximumAge);
+    pressKey(Qt::Key_G);
+    QCOMPARE(pSnap->reads(), nAfterSwitch + 1);
+    m_clock.advance(1);
     pressKey(Qt::Key_G);
     QCOMPARE(pSnap->reads(), nAfterSwitch + 2);
 }
@@ -386,17 +388,25 @@ void TestEdgeSnap::readsOnceAtRestAfterMove()
 {
     showRuler(Qt::Horizontal, false);
     const QtEdgeSnap *pSnap = m_pRuler->edgeSnap();
-    for (int i = 0; i < 5; ++i)
-        pressKey(Qt::Key_Right);
-    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    const auto moveRight = [this](int nSteps) {
+        const QPoint ptTo = m_pWindow->windowHandle()->position() + QPoint(nSteps, 0);
+        for (int i = 0; i < nSteps; ++i)
+            pressKey(Qt::Key_Right);
+        // The window has had every move.
+        QTRY_COMPARE(m_pWindow->windowHandle()->position(), ptTo);
+        QCoreApplication::processEvents();
+    };
+    moveRight(5);
+    m_clock.advance(QtEdgeSnap::kRestDelay * 10);
     QCOMPARE(pSnap->reads(), 0);
     pressKey(Qt::Key_S);
     const int nBefore = pSnap->reads();
-    for (int i = 0; i < 5; ++i)
-        pressKey(Qt::Key_Right);
+    moveRight(5);
+    m_clock.advance(QtEdgeSnap::kRestDelay - 1);
     QCOMPARE(pSnap->reads(), nBefore);
-    QTRY_COMPARE(pSnap->reads(), nBefore + 1);
-    QTest::qWait(QtEdgeSnap::kRestDelay * 2);
+    m_clock.advance(1);
+    QCOMPARE(pSnap->reads(), nBefore + 1);
+    m_clock.advance(QtEdgeSnap::kRestDelay * 10);
     QCOMPARE(pSnap->reads(), nBefore + 1);
 }
 

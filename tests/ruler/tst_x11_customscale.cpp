@@ -10,6 +10,11 @@ constexpr int kSlowMs = 10000;
 // A span of 150 pixels, from a marker at column 100 of the ruler.
 constexpr int kMarkerColumn = 100;
 constexpr int kSpan = 150;
+// A pixel of the dialog's dark red message: red well above green and blue.
+constexpr int kRedAtLeast = 100;
+constexpr int kOtherAtMost = 60;
+// Fewer than the message's text has: a short line has some hundreds.
+constexpr int kMessageRedPixels = 50;
 
 bool isInk(QRgb rgb)
 {
@@ -87,13 +92,30 @@ void TestX11CustomScale::typedScaleTicksAndReading()
     for (int i = 0; i < nEntry; ++i)
         listKeys << QStringLiteral("Down");
     X11Session::keys(listKeys << QStringLiteral("Return"));
-    QVERIFY(!session.waitForDialog().isEmpty());
+    const QString strDialog = session.waitForDialog();
+    QVERIFY(!strDialog.isEmpty());
 
-    // First a typing slip: a number without a unit keeps the dialog open.
+    // First a typing slip: a number without a unit keeps the dialog open,
+    // which says what is missing in dark red (the only red it shows besides
+    // the Cancel button's icon).
+    const auto redPixels = [&strDialog] {
+        const QImage image = X11Session::screenshot(X11Session::windowGeometry(strDialog));
+        int nRed = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.red() > kRedAtLeast && colour.green() < kOtherAtMost &&
+                    colour.blue() < kOtherAtMost)
+                    ++nRed;
+            }
+        }
+        return nRed;
+    };
+    const int nRedBefore = redPixels();
     X11Session::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral("3")});
     X11Session::keys({QStringLiteral("Return")});
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels() > nRedBefore + kMessageRedPixels, kSlowMs);
     QCOMPARE(session.visibleWindows().size(), 2);
     X11Session::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                          QStringLiteral(" m")});

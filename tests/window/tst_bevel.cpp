@@ -115,6 +115,9 @@ private slots:
     void lengthensTheRulerWindow();
 
 private:
+    // The rows that the colour tests share.
+    static void gripColours();
+
     HostWindow *m_pHost = nullptr;
 };
 
@@ -359,12 +362,19 @@ void TestBevel::eventsReachTheWindow()
     QCOMPARE(m_pHost->m_nReleases, 1);
 }
 
-void TestBevel::paintsFromTheRulerColour_data()
+// Each grip and the ruler colour it follows: the right grip the second
+// (the gradient's end beside it), the bottom grip the first.
+void TestBevel::gripColours()
 {
     QTest::addColumn<QString>("grip");
     QTest::addColumn<bool>("followsFirst");
     QTest::newRow("right grip, second colour") << "QtBevelRight" << false;
     QTest::newRow("bottom grip, first colour") << "QtBevelBottom" << true;
+}
+
+void TestBevel::paintsFromTheRulerColour_data()
+{
+    gripColours();
 }
 
 void TestBevel::paintsFromTheRulerColour()
@@ -403,24 +413,21 @@ void TestBevel::paintsFromTheRulerColour()
 
 void TestBevel::repaintsWhenColourChanges_data()
 {
-    QTest::addColumn<QString>("grip");
-    QTest::addColumn<bool>("first");
-    QTest::newRow("right grip, second colour") << "QtBevelRight" << false;
-    QTest::newRow("bottom grip, first colour") << "QtBevelBottom" << true;
+    gripColours();
 }
 
 // A colour change shows on the grip at once, not at some later repaint.
 void TestBevel::repaintsWhenColourChanges()
 {
     QFETCH(QString, grip);
-    QFETCH(bool, first);
+    QFETCH(bool, followsFirst);
     QtBevel *pGrip = m_pHost->grip(grip);
     QVERIFY(pGrip->isVisible());
     QCoreApplication::processEvents(); // any paint still pending
     auto *pCounter = new PaintCounter(pGrip);
 
     QtApplication *pApp = TestSupport::application();
-    if (first)
+    if (followsFirst)
         pApp->settings()->setValue(Settings::kBackground1, QColor(Qt::darkBlue));
     else
         pApp->settings()->setValue(Settings::kBackground2, QColor(Qt::darkBlue));

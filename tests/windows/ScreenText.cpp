@@ -45,7 +45,8 @@ QImage prepared(const QImage &image, int nColumnsToSkip, int nScale)
 
 } // namespace
 
-ScreenText::ScreenText(const QImage &image, int nColumnsToSkip, int nScale)
+ScreenText::ScreenText(const QImage &image, int nColumnsToSkip, int nScale,
+                       const QString &strLanguage)
 {
     QByteArray png;
     QBuffer buffer(&png);
@@ -53,9 +54,11 @@ ScreenText::ScreenText(const QImage &image, int nColumnsToSkip, int nScale)
     prepared(image, nColumnsToSkip, nScale).save(&buffer, "PNG");
 
     QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {QStringLiteral("stdin"), QStringLiteral("stdout"), QStringLiteral("--psm"),
-                     QStringLiteral("6"), QStringLiteral("tsv")});
+    QStringList listArguments = {QStringLiteral("stdin"), QStringLiteral("stdout"),
+                                 QStringLiteral("--psm"), QStringLiteral("6")};
+    if (!strLanguage.isEmpty())
+        listArguments << QStringLiteral("-l") << strLanguage;
+    tesseract.start(QStringLiteral("tesseract"), listArguments << QStringLiteral("tsv"));
     tesseract.write(png);
     tesseract.closeWriteChannel();
     tesseract.waitForFinished(kTimeoutMs);

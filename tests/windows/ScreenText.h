@@ -22,8 +22,10 @@ public:
     // Reads the picture; strips nColumnsToSkip columns at the left first (a
     // menu's icons confuse the recognition). The same pixels always read the
     // same; another enlargement (nScale) may read a word that this one
-    // confuses.
-    explicit ScreenText(const QImage &image, int nColumnsToSkip = 0, int nScale = kScale);
+    // confuses. strLanguage names tesseract's language data ("deu",
+    // "chi_sim"); English unless given.
+    explicit ScreenText(const QImage &image, int nColumnsToSkip = 0, int nScale = kScale,
+                        const QString &strLanguage = QString());
 
     const QVector<Line> &lines() const { return m_vLines; }
     // All lines, one per row.

@@ -43,9 +43,11 @@ public:
     bool setLogicalDpi(int nDpi);
 
     // The locale of the Wine commands from now on, such as "de_DE.UTF-8", or
-    // the test's own with an empty name. Wine takes Windows' display
-    // language from it (LC_ALL; LANG and LC_MESSAGES only for a locale that
-    // the system has generated).
+    // the test's own with an empty name; English (C.UTF-8) until set, so
+    // that the tests read the English menus and dialogs whatever the
+    // machine's language. Wine takes Windows' display language from it
+    // (LC_ALL; LANG and LC_MESSAGES only for a locale that the system has
+    // generated).
     void setLocale(const QString &strLocale) { m_strLocale = strLocale; }
 
     // Starts the program and waits until its main window (the ruler's, titled
@@ -79,7 +81,7 @@ private:
     QTemporaryDir m_dirProgram{};
     QString m_strExecutable{};
     QString m_strWindowId{};
-    QString m_strLocale{};
+    QString m_strLocale = QStringLiteral("C.UTF-8");
     QProcess m_process{};
     bool m_bValid = false;
 };

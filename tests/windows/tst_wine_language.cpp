@@ -12,9 +12,9 @@
 
 // The cross-built Windows program speaks Windows' display language, under
 // Wine set through the locale: its command line's help and errors printed in
-// a console, and the help shown in a message box when it was started
-// without one, with the toolkit's texts (built into the program) in the same
-// language.
+// a console, the help shown in a message box when it was started without
+// one, and its context menu, with the toolkit's texts (built into the
+// program) in the same language.
 class TestWineLanguage : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ private slots:
     void printed_data();
     void printed();
     void shownWithoutConsole();
+    void germanMenu();
 
 private:
     std::unique_ptr<WineProgram> m_pProgram{};
@@ -36,6 +37,8 @@ constexpr int kSlowMs = 20000;
 constexpr int kPollMs = 200;
 const QString kGerman = QStringLiteral("de_DE.UTF-8");
 const QString kWindowsHelp = QStringLiteral("/?");
+// A menu's icon column, left out when its text is read.
+constexpr int kMenuIconColumns = 30;
 
 // The visible window of that title; empty when there is none.
 QString visibleWindowNamed(const QString &strTitle)
@@ -135,6 +138,41 @@ void TestWineLanguage::shownWithoutConsole()
     }
     QVERIFY2(readsAll(text), qPrintable(text.text()));
     // The box stays until the prefix's processes end with the test.
+}
+
+// The ruler's context menu in German, read off the screen: the program's
+// entries, and beside "Close" its key as the toolkit's German names it.
+void TestWineLanguage::germanMenu()
+{
+    m_pProgram->setLocale(kGerman);
+    QVERIFY(m_pProgram->start());
+    const QRect rectRuler = m_pProgram->geometry();
+    const QStringList listBefore = m_pProgram->visibleWindows();
+    X11Session::mouseMove(rectRuler.topLeft() +
+                          QPoint(rectRuler.width() / 3, rectRuler.height() / 2));
+    X11Session::xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    const QString strMenu = m_pProgram->waitForNewWindow(listBefore);
+    QVERIFY(!strMenu.isEmpty());
+    const QStringList listTexts = {QStringLiteral("Ausrichtung wechseln"),
+                                   QStringLiteral("Messwert kopieren"),
+                                   QStringLiteral("Einstellungen"), QStringLiteral("Lupe"),
+                                   QStringLiteral("Schließen Strg+F4")};
+    auto readsAll = [&](const ScreenText &text) {
+        return std::all_of(listTexts.cbegin(), listTexts.cend(),
+                           [&](const QString &strText) { return text.findContaining(strText); });
+    };
+    const QString strGerman = QStringLiteral("deu");
+    const QRect rectMenu = WineProgram::windowGeometry(strMenu);
+    QDeadlineTimer deadline(kSlowMs);
+    ScreenText text(X11Session::screenshot(rectMenu), kMenuIconColumns, ScreenText::kScale,
+                    strGerman);
+    while (!readsAll(text) && !deadline.hasExpired()) {
+        QTest::qWait(kPollMs);
+        text = ScreenText(X11Session::screenshot(rectMenu), kMenuIconColumns, ScreenText::kScale,
+                          strGerman);
+    }
+    QVERIFY2(readsAll(text), qPrintable(text.text()));
+    m_pProgram->kill();
 }
 
 int main(int argc, char **argv)

@@ -1,4 +1,4 @@
-#include "app/QtDesktopLanguages.h"
+#include "platform/QtDesktopLanguages.h"
 
 #include <QLocale>
 #include <QProcessEnvironment>

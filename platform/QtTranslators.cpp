@@ -1,6 +1,6 @@
-#include "app/QtTranslators.h"
+#include "platform/QtTranslators.h"
 
-#include "app/QtDesktopLanguages.h"
+#include "platform/QtDesktopLanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +87,19 @@ QString QtTranslators::choose(const QString &strChoice, const QStringList &listD
 {
     const bool bSystem =
         strChoice.isEmpty() || strChoice.compare(kSystem, Qt::CaseInsensitive) == 0;
-    const QStringList listWanted = bSystem ? listDesktop : QStringList{strChoice};
+    // A choice that names no translation (edited by hand, or one that a later
+    // version no longer has) follows the desktop, as "System" does.
+    if (!bSystem) {
+        const QString strChosen = firstOf({strChoice}, listAvailable);
+        if (!strChosen.isEmpty())
+            return strChosen;
+    }
+    const QString strDesktop = firstOf(listDesktop, listAvailable);
+    return strDesktop.isEmpty() ? kEnglish : strDesktop;
+}
+
+QString QtTranslators::firstOf(const QStringList &listWanted, const QStringList &listAvailable)
+{
     for (const QString &strEntry : listWanted) {
         const QString strName = withoutCodeset(strEntry);
         const QLocale locale(strName);
@@ -110,5 +122,5 @@ QString QtTranslators::choose(const QString &strChoice, const QStringList &listD
         if (!strSameLanguage.isEmpty())
             return strSameLanguage;
     }
-    return kEnglish;
+    return QString();
 }

@@ -51,12 +51,16 @@ public:
     // that is English or C, wins. A language matches a translation of the
     // same language and script, of its own country before another ("pt-PT"
     // finds "pt_BR" where there is no "pt_PT"; "zh-TW", written in
-    // Traditional Chinese, does not find "zh_CN").
+    // Traditional Chinese, does not find "zh_CN"). A choice that names no
+    // translation and is not English follows the desktop.
     static QString choose(const QString &strChoice, const QStringList &listDesktop,
                           const QStringList &listAvailable);
 
 private:
     void removeInstalled();
+    // The translation for the first of listWanted that has one, kEnglish for
+    // an English or C one before it, else nothing.
+    static QString firstOf(const QStringList &listWanted, const QStringList &listAvailable);
 
     QTranslator m_translatorProgram{};
     QTranslator m_translatorToolkit{};
