@@ -68,18 +68,21 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(tr("Font:"), createFontButton(pGroupBox));
     pLayout->addRow(tr("Metrical unit:"), createMetricComboBox(pGroupBox));
     pLayout->addRow(tr("Opacity:"), createOpacitySlider(pGroupBox));
-    pLayout->addRow(
-        createCheckBox(tr("Indicator"), pApp->indicator(), &QtApplication::setIndicator, true));
-    pLayout->addRow(createCheckBox(tr("Show pixels beside the reading"), pApp->showPixels(),
+    pLayout->addRow(createCheckBox(QStringLiteral("indicator"), tr("Indicator"), pApp->indicator(),
+                                   &QtApplication::setIndicator, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("showPixels"),
+                                   tr("Show pixels beside the reading"), pApp->showPixels(),
                                    &QtApplication::setShowPixels, true));
-    pLayout->addRow(
-        createCheckBox(tr("Stay on top"), pApp->stayOnTop(), &QtApplication::setStayOnTop, false));
-    pLayout->addRow(createCheckBox(tr("Ruler increases towards top when vertical"),
+    pLayout->addRow(createCheckBox(QStringLiteral("stayOnTop"), tr("Stay on top"),
+                                   pApp->stayOnTop(), &QtApplication::setStayOnTop, false));
+    pLayout->addRow(createCheckBox(QStringLiteral("verticalUp"),
+                                   tr("Ruler increases towards top when vertical"),
                                    pApp->verticalUp(), &QtApplication::setVerticalUp, true));
     pLayout->addRow(tr("Calibration:"), createCalibrationRow(pGroupBox));
     if (QtCustomScaleRow::hasScale())
         pLayout->addRow(tr("Scale:"), new QtCustomScaleRow(m_pMetric, pGroupBox));
-    pLayout->addRow(createCheckBox(tr("Count pixels at 100 % scaling"), pApp->pixelsAt100(),
+    pLayout->addRow(createCheckBox(QStringLiteral("pixelsAt100"),
+                                   tr("Count pixels at 100 % scaling"), pApp->pixelsAt100(),
                                    &QtApplication::setPixelsAt100, true));
     pLayout->addRow(tr("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
     pLayout->addRow(tr("Language:"), new QtLanguageRow(pApp, pGroupBox));
@@ -143,6 +146,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setWordWrap(true);
     auto *pButton = new QPushButton(tr("Calibrate..."), pRow);
+    pButton->setObjectName(QStringLiteral("calibrate"));
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
     pLayout->addWidget(pButton);
@@ -181,10 +185,11 @@ QSpinBox *QtDialogSettings::createEdgeToleranceSpinBox(QGroupBox *pGroupBox)
     return pSpinBox;
 }
 
-QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, bool bChecked,
-                                            FlagSetter fnSetter, bool bRepaint)
+QCheckBox *QtDialogSettings::createCheckBox(const QString &strName, const QString &strText,
+                                            bool bChecked, FlagSetter fnSetter, bool bRepaint)
 {
     auto *pCheckBox = new QCheckBox(strText, this);
+    pCheckBox->setObjectName(strName);
     pCheckBox->setChecked(bChecked);
     connect(pCheckBox, &QCheckBox::clicked, this, [this, fnSetter, bRepaint](bool bState) {
         (QtApplication::instance()->*fnSetter)(bState);

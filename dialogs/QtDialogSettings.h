@@ -39,8 +39,8 @@ private:
     QWidget *createCalibrationRow(QGroupBox *pGroupBox);
     void showCalibration();
     QSpinBox *createEdgeToleranceSpinBox(QGroupBox *pGroupBox);
-    QCheckBox *createCheckBox(const QString &strText, bool bChecked, FlagSetter fnSetter,
-                              bool bRepaint);
+    QCheckBox *createCheckBox(const QString &strName, const QString &strText, bool bChecked,
+                              FlagSetter fnSetter, bool bRepaint);
     QDialogButtonBox *createButtonBox();
     void repaintWidget();
 
