@@ -151,12 +151,8 @@ void TestScreenFollow::resolutionChange()
     pApp->setVerticalUp(upward);
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
-    if (orientation == Qt::Vertical) {
-        auto *pMenu = m_pWindow->findChild<QMenu *>();
-        for (QAction *pAction : pMenu->actions())
-            if (pAction->text() == QStringLiteral("Toggle orientation"))
-                pAction->trigger();
-    }
+    if (orientation == Qt::Vertical)
+        m_pWindow->findChild<QAction *>(QStringLiteral("actionToggleOrientation"))->trigger();
     QCOMPARE(pApp->orientation(), orientation);
     m_pWindow->followScreenMetrics(metricsAt(from));
     const QSize sizeBefore = m_pWindow->size();
