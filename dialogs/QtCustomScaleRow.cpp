@@ -39,6 +39,7 @@ QtCustomScaleRow::QtCustomScaleRow(QtSettings *pSettings, QComboBox *pUnits, QWi
     m_pScale = new QLabel(scale.describe(locale), this);
     m_pScale->setObjectName(QStringLiteral("customScale"));
     m_pClear = new QPushButton(tr("Clear scale"), this);
+    m_pClear->setObjectName(QStringLiteral("clearScale"));
     pLayout->addWidget(m_pScale);
     pLayout->addStretch();
     pLayout->addWidget(m_pClear);

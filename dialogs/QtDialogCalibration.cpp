@@ -191,6 +191,7 @@ QWidget *QtDialogCalibration::createLineGroup()
     m_pTyped->setObjectName(QStringLiteral("typedLength"));
     m_pTyped->setPlaceholderText(tr("length"));
     m_pUseLine = new QPushButton(tr("&Use the line"), pGroupBox);
+    m_pUseLine->setObjectName(QStringLiteral("useLine"));
     pRows->addWidget(pObjectLabel, 0, 0);
     pRows->addWidget(m_pObject, 0, 1);
     pRows->addWidget(m_pTyped, 1, 1);
@@ -222,6 +223,7 @@ QWidget *QtDialogCalibration::createButtons()
 {
     auto *pButtonBox = new QDialogButtonBox(Qt::Horizontal, this);
     m_pReset = pButtonBox->addButton(tr("&Reset"), QDialogButtonBox::ResetRole);
+    m_pReset->setObjectName(QStringLiteral("reset"));
     m_pReset->setToolTip(tr("Measure with the screen's logical resolution again"));
     QPushButton *pClose = pButtonBox->addButton(QDialogButtonBox::Close);
     pClose->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -66,17 +66,22 @@ QGroupBox *QtDialogSettings::createGroupBox()
     pLayout->addRow(tr("Font:"), createFontButton(pGroupBox));
     pLayout->addRow(tr("Metrical unit:"), createMetricComboBox(pGroupBox));
     pLayout->addRow(tr("Opacity:"), createOpacitySlider(pGroupBox));
-    pLayout->addRow(createCheckBox(tr("Indicator"), Settings::kIndicator, true));
     pLayout->addRow(
-        createCheckBox(tr("Show pixels beside the reading"), Settings::kShowPixels, true));
-    pLayout->addRow(createCheckBox(tr("Stay on top"), Settings::kStayOnTop, false));
-    pLayout->addRow(createCheckBox(tr("Ruler increases towards top when vertical"),
+        createCheckBox(QStringLiteral("indicator"), tr("Indicator"), Settings::kIndicator, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("showPixels"),
+                                   tr("Show pixels beside the reading"), Settings::kShowPixels,
+                                   true));
+    pLayout->addRow(createCheckBox(QStringLiteral("stayOnTop"), tr("Stay on top"),
+                                   Settings::kStayOnTop, false));
+    pLayout->addRow(createCheckBox(QStringLiteral("verticalUp"),
+                                   tr("Ruler increases towards top when vertical"),
                                    Settings::kVerticalUp, true));
     pLayout->addRow(tr("Calibration:"), createCalibrationRow(pGroupBox));
     if (QtCustomScaleRow::hasScale(m_pSettings->customScale()))
         pLayout->addRow(tr("Scale:"), new QtCustomScaleRow(m_pSettings, m_pMetric, pGroupBox));
-    pLayout->addRow(
-        createCheckBox(tr("Count pixels at 100 % scaling"), Settings::kPixelsAt100, true));
+    pLayout->addRow(createCheckBox(QStringLiteral("pixelsAt100"),
+                                   tr("Count pixels at 100 % scaling"), Settings::kPixelsAt100,
+                                   true));
     pLayout->addRow(tr("Edge tolerance:"), createEdgeToleranceSpinBox(pGroupBox));
     pLayout->addRow(tr("Language:"), new QtLanguageRow(m_pSettings, pGroupBox));
     return pGroupBox;
@@ -141,6 +146,7 @@ QWidget *QtDialogSettings::createCalibrationRow(QGroupBox *pGroupBox)
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setWordWrap(true);
     auto *pButton = new QPushButton(tr("Calibrate..."), pRow);
+    pButton->setObjectName(QStringLiteral("calibrate"));
     pLayout->addWidget(m_pCalibration);
     pLayout->addStretch();
     pLayout->addWidget(pButton);
@@ -180,10 +186,11 @@ QSpinBox *QtDialogSettings::createEdgeToleranceSpinBox(QGroupBox *pGroupBox)
     return pSpinBox;
 }
 
-QCheckBox *QtDialogSettings::createCheckBox(const QString &strText, QtSettingKey<bool> key,
-                                            bool bRepaint)
+QCheckBox *QtDialogSettings::createCheckBox(const QString &strName, const QString &strText,
+                                            QtSettingKey<bool> key, bool bRepaint)
 {
     auto *pCheckBox = new QCheckBox(strText, this);
+    pCheckBox->setObjectName(strName);
     pCheckBox->setChecked(m_pSettings->value(key));
     connect(pCheckBox, &QCheckBox::clicked, this, [this, key, bRepaint](bool bState) {
         m_pSettings->setValue(key, bState);

@@ -37,7 +37,8 @@ private:
     QWidget *createCalibrationRow(QGroupBox *pGroupBox);
     void showCalibration();
     QSpinBox *createEdgeToleranceSpinBox(QGroupBox *pGroupBox);
-    QCheckBox *createCheckBox(const QString &strText, QtSettingKey<bool> key, bool bRepaint);
+    QCheckBox *createCheckBox(const QString &strName, const QString &strText,
+                              QtSettingKey<bool> key, bool bRepaint);
     QDialogButtonBox *createButtonBox();
     void repaintWidget();
 

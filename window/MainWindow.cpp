@@ -244,9 +244,11 @@ void MainWindow::createTrayIcon()
 void MainWindow::createMenu()
 {
     m_pMenu = new QMenu(this);
+    m_pMenu->setObjectName(QStringLiteral("contextMenu"));
 
     QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
                                           tr("Minimize to tray"));
+    pAction->setObjectName(QStringLiteral("actionMinimizeToTray"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
     m_pMenu->addSeparator();
@@ -258,26 +260,31 @@ void MainWindow::createMenu()
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
                                  tr("Toggle orientation"));
+    pAction->setObjectName(QStringLiteral("actionToggleOrientation"));
     pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
     connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
 
     pAction =
         m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy reading"));
+    pAction->setObjectName(QStringLiteral("actionCopyReading"));
     pAction->setShortcut(QKeySequence(QKeySequence::Copy));
     connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
 
     pAction =
         m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")), tr("Settings..."));
+    pAction->setObjectName(QStringLiteral("actionSettings"));
     pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
     connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
 
     pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
                                  tr("Calibrate..."));
+    pAction->setObjectName(QStringLiteral("actionCalibrate"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
 
     pAction =
         m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")), tr("Set scale..."));
+    pAction->setObjectName(QStringLiteral("actionSetScale"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
     createEdgeCommands();
@@ -286,11 +293,13 @@ void MainWindow::createMenu()
     m_pMenu->addSeparator();
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), tr("About..."));
+    pAction->setObjectName(QStringLiteral("actionAbout"));
     pAction->setShortcut(QKeySequence());
     connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
     m_pMenu->addSeparator();
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
+    pAction->setObjectName(QStringLiteral("actionClose"));
     pAction->setShortcut(QKeySequence(QKeySequence::Close));
     connect(pAction, &QAction::triggered, this, &QWidget::close);
 }
@@ -302,6 +311,7 @@ void MainWindow::createEdgeCommands()
     m_pMenu->addSeparator();
     QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
                                           tr("Snap to edges"));
+    pAction->setObjectName(QStringLiteral("actionSnapToEdges"));
     pAction->setCheckable(true);
     pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
     pAction->setShortcut(QKeySequence(Qt::Key_S));
@@ -314,6 +324,7 @@ void MainWindow::createEdgeCommands()
 
     pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
                                  tr("Measure gap"));
+    pAction->setObjectName(QStringLiteral("actionMeasureGap"));
     pAction->setShortcut(QKeySequence(Qt::Key_G));
     connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
 }
@@ -481,6 +492,7 @@ void MainWindow::createLoupeCommands()
     m_pMenu->addSeparator();
     m_pActionLoupe =
         m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView), tr("Loupe"));
+    m_pActionLoupe->setObjectName(QStringLiteral("actionLoupe"));
     m_pActionLoupe->setCheckable(true);
     m_pActionLoupe->setChecked(m_pSettings->value(Settings::kLoupe));
     m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
@@ -488,6 +500,7 @@ void MainWindow::createLoupeCommands()
             [this](bool bLoupe) { m_pSettings->setValue(Settings::kLoupe, bLoupe); });
     m_pActionCopyColour =
         m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy colour"));
+    m_pActionCopyColour->setObjectName(QStringLiteral("actionCopyColour"));
     m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_pActionCopyColour->setEnabled(m_pSettings->value(Settings::kLoupe));
     connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);

@@ -128,7 +128,8 @@ void TestX11Language::germanMenuAndSettings()
     QTRY_COMPARE(session.visibleWindows(), listBefore);
 
     // The settings dialog.
-    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("Settings..."))));
+    QVERIFY(
+        session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("actionSettings"))));
     const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
     listTexts.clear();
@@ -147,10 +148,10 @@ void TestX11Language::chosenOverLocale_data()
     QTest::addColumn<QString>("strEntry");
     QTest::addColumn<QString>("strContext");
     QTest::addColumn<QString>("strTitle");
-    QTest::newRow("calibration") << "Calibrate..."
+    QTest::newRow("calibration") << "actionCalibrate"
                                  << "QtDialogCalibration"
                                  << "Calibrate";
-    QTest::newRow("scale") << "Set scale..."
+    QTest::newRow("scale") << "actionSetScale"
                            << "QtDialogCustomScale"
                            << "Set scale";
 }

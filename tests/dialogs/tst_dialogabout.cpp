@@ -55,9 +55,11 @@ QWidget *spanning(QFormLayout *pForm, int nRow)
     return pItem ? pItem->widget() : nullptr;
 }
 
-// The value shown beside a label, or a null string when there is no such row.
-QString value(QDialog *pDialog, const QString &strLabel)
+// The value shown beside a label, given by its source text, in the language
+// the program speaks; a null string when there is no such row.
+QString value(QDialog *pDialog, const char *pszLabel)
 {
+    const QString strLabel = QtDialogAbout::tr(pszLabel);
     QFormLayout *pForm = formOf(pDialog);
     for (int nRow = 0; nRow < pForm->rowCount(); ++nRow) {
         QLayoutItem *pLabel = pForm->itemAt(nRow, QFormLayout::LabelRole);

@@ -21,13 +21,9 @@
 
 namespace {
 
-QPushButton *buttonOf(QWidget *pDialog, const QString &strText)
+QPushButton *buttonOf(QWidget *pDialog, const QString &strName)
 {
-    const QList<QPushButton *> listButtons = pDialog->findChildren<QPushButton *>();
-    for (QPushButton *pButton : listButtons)
-        if (pButton->text().remove(QLatin1Char('&')) == strText)
-            return pButton;
-    return nullptr;
+    return pDialog->findChild<QPushButton *>(strName);
 }
 
 QString labelText(QWidget *pDialog, const char *pszName)
@@ -165,7 +161,7 @@ void TestDialogCalibration::choosingObjectKeepsLine()
     pObject->setCurrentIndex(0);
     pObject->setCurrentIndex(1);
     QCOMPARE(m_pLine->length(), line);
-    QTest::mouseClick(buttonOf(m_pDialog.get(), QStringLiteral("Use the line")), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(m_pDialog.get(), QStringLiteral("useLine")), Qt::LeftButton);
     QVERIFY(qFuzzyCompare(store()->factor(kId), factor));
 }
 
@@ -239,9 +235,9 @@ void TestDialogCalibration::monitorSizeAndReset()
     QFETCH(QString, state);
     showDialog(screenMetrics(physical));
     QCOMPARE(labelText(m_pDialog.get(), "monitor"), monitor);
-    QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size"));
+    QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("useMonitor"));
     QVERIFY(pMonitor && pMonitor->isVisible());
-    QPushButton *pReset = buttonOf(m_pDialog.get(), QStringLiteral("Reset"));
+    QPushButton *pReset = buttonOf(m_pDialog.get(), QStringLiteral("reset"));
     QVERIFY(!pReset->isEnabled());
     QTest::mouseClick(pMonitor, Qt::LeftButton);
     QCOMPARE(store()->factor(kId), physical / 96);
@@ -256,7 +252,7 @@ void TestDialogCalibration::noMonitorChoiceWithoutPlausibleSize()
 {
     for (double rPhysical : {0.0, 900.0}) {
         showDialog(screenMetrics(rPhysical));
-        QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("Use the monitor's size"));
+        QPushButton *pMonitor = buttonOf(m_pDialog.get(), QStringLiteral("useMonitor"));
         QVERIFY(!pMonitor || !pMonitor->isVisible());
         QCOMPARE(labelText(m_pDialog.get(), "monitor"),
                  QStringLiteral("The monitor reports no usable physical size."));
@@ -273,15 +269,12 @@ void TestDialogCalibration::openedFromMenuAndSettings()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString strId = window.findChild<QtRuler *>()->screenMetrics().id();
-    QStringList listTexts;
-    QAction *pCalibrate = nullptr;
-    for (QAction *pAction : window.findChild<QMenu *>()->actions()) {
-        listTexts << pAction->text();
-        if (pAction->text() == QStringLiteral("Calibrate..."))
-            pCalibrate = pAction;
-    }
+    QStringList listNames;
+    for (QAction *pAction : window.findChild<QMenu *>()->actions())
+        listNames << pAction->objectName();
+    auto *pCalibrate = window.findChild<QAction *>(QStringLiteral("actionCalibrate"));
     QVERIFY(pCalibrate);
-    QCOMPARE(listTexts.indexOf("Calibrate..."), listTexts.indexOf("Settings...") + 1);
+    QCOMPARE(listNames.indexOf("actionCalibrate"), listNames.indexOf("actionSettings") + 1);
 
     bool bSeen = false;
     TestSupport::onNextModal([&](QWidget *pModal) {
@@ -299,12 +292,12 @@ void TestDialogCalibration::openedFromMenuAndSettings()
     QCOMPARE(pState->text(),
              QStringLiteral("1 cm = 39.0 px on this screen (calibrated, 1.032 times the logical "
                             "96 dpi)"));
-    QPushButton *pButton = buttonOf(pSettings, QStringLiteral("Calibrate..."));
+    QPushButton *pButton = buttonOf(pSettings, QStringLiteral("calibrate"));
     QVERIFY(pButton);
     bSeen = false;
     TestSupport::onNextModal([&](QWidget *pModal) {
         bSeen = pModal->inherits("QtDialogCalibration");
-        QTest::mouseClick(buttonOf(pModal, QStringLiteral("Reset")), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(pModal, QStringLiteral("reset")), Qt::LeftButton);
         QTest::keyClick(pModal, Qt::Key_Escape);
     });
     pButton->click();
@@ -340,7 +333,7 @@ void TestDialogCalibration::statesFollowResolution()
         QTest::keyClick(pLine, Qt::Key_Return);
         QTest::keyClick(pModal, Qt::Key_Escape);
     });
-    buttonOf(pSettings, QStringLiteral("Calibrate..."))->click();
+    buttonOf(pSettings, QStringLiteral("calibrate"))->click();
     QCOMPARE(strCalibrationState,
              QStringLiteral("1 cm = 56.7 px on this screen (the logical 144 dpi, not calibrated)"));
     QVERIFY(qFuzzyCompare(store()->factor(metricsAfter.id()), 486 * 25.4 / (85.6 * 144)));

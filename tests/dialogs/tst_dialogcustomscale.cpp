@@ -180,11 +180,7 @@ void TestDialogCustomScale::openedFromMenuWithSpan()
     pRuler->toggleMarker();
     QTest::mouseMove(pRuler, QPoint(180, 40));
     QCOMPARE(pRuler->spanPixels(), 120.0);
-    QAction *pSetScale = nullptr;
-    for (QAction *pAction : window.findChild<QMenu *>()->actions()) {
-        if (pAction->text() == QStringLiteral("Set scale..."))
-            pSetScale = pAction;
-    }
+    auto *pSetScale = window.findChild<QAction *>(QStringLiteral("actionSetScale"));
     QVERIFY(pSetScale);
     QString strQuestion;
     TestSupport::onNextModal([&](QWidget *pModal) {
@@ -233,11 +229,7 @@ void TestDialogCustomScale::clearScale()
     {
         QtDialogSettings dialog(TestSupport::settings(), nullptr);
         auto *pUnits = dialog.findChild<QComboBox *>();
-        QPushButton *pClear = nullptr;
-        for (QPushButton *pButton : dialog.findChildren<QPushButton *>()) {
-            if (pButton->text() == QStringLiteral("Clear scale"))
-                pClear = pButton;
-        }
+        auto *pClear = dialog.findChild<QPushButton *>(QStringLiteral("clearScale"));
         QVERIFY(pClear);
         QTest::mouseClick(pClear, Qt::LeftButton);
         QVERIFY(!store()->scale().isValid());
@@ -266,11 +258,7 @@ void TestDialogCustomScale::ratioStatedAsTyped()
 void TestDialogCustomScale::pixelsAt100Box()
 {
     QtDialogSettings dialog(TestSupport::settings(), nullptr);
-    QCheckBox *pBox = nullptr;
-    for (QCheckBox *pCheckBox : dialog.findChildren<QCheckBox *>()) {
-        if (pCheckBox->text() == QStringLiteral("Count pixels at 100 % scaling"))
-            pBox = pCheckBox;
-    }
+    auto *pBox = dialog.findChild<QCheckBox *>(QStringLiteral("pixelsAt100"));
     QVERIFY(pBox);
     QVERIFY(!pBox->isChecked());
     QVERIFY(!TestSupport::settings()->inUse(Setting::PixelsAt100));

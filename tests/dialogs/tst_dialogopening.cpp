@@ -24,7 +24,7 @@ private slots:
     void aboutRunsOnce();
 
 private:
-    QAction *action(const QString &strText) const;
+    QAction *action(const QString &strName) const;
 
     MainWindow *m_pWindow = nullptr;
 };
@@ -44,13 +44,9 @@ void TestDialogOpening::cleanup()
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
-QAction *TestDialogOpening::action(const QString &strText) const
+QAction *TestDialogOpening::action(const QString &strName) const
 {
-    for (QAction *pAction : m_pWindow->findChild<QMenu *>()->actions()) {
-        if (pAction->text() == strText)
-            return pAction;
-    }
-    return nullptr;
+    return m_pWindow->findChild<QAction *>(strName);
 }
 
 void TestDialogOpening::settingsAppliesStayOnTopAfterClosing_data()
@@ -69,17 +65,17 @@ void TestDialogOpening::settingsAppliesStayOnTopAfterClosing()
     TestSupport::settings()->setValue(Settings::kStayOnTop, before);
     m_pWindow->setWindowFlag(Qt::WindowStaysOnTopHint, before);
     m_pWindow->show();
-    QAction *pSettings = action(QStringLiteral("Settings..."));
+    QAction *pSettings = action(QStringLiteral("actionSettings"));
     QVERIFY(pSettings);
 
     QWidget *pParent = nullptr;
     bool bFlagWhileOpen = !before;
     TestSupport::onNextModal([&](QWidget *pModal) {
         pParent = pModal->parentWidget();
-        for (QCheckBox *pCheckBox : pModal->findChildren<QCheckBox *>()) {
-            if (tick && pCheckBox->text() == QStringLiteral("Stay on top"))
-                pCheckBox->click();
-        }
+        // A missing box leaves the setting as it was, which the checks below catch.
+        auto *pStayOnTop = pModal->findChild<QCheckBox *>(QStringLiteral("stayOnTop"));
+        if (tick && pStayOnTop)
+            pStayOnTop->click();
         bFlagWhileOpen = m_pWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         QTest::keyClick(pModal, Qt::Key_Escape);
     });
@@ -97,7 +93,7 @@ void TestDialogOpening::settingsAppliesStayOnTopAfterClosing()
 
 void TestDialogOpening::aboutRunsOnce()
 {
-    QAction *pAbout = action(QStringLiteral("About..."));
+    QAction *pAbout = action(QStringLiteral("actionAbout"));
     QVERIFY(pAbout);
     bool bAbout = false;
     QWidget *pParent = nullptr;

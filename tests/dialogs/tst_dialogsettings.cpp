@@ -99,13 +99,9 @@ void clickBox(QCheckBox *pCheckBox)
     QTest::mouseClick(pCheckBox, Qt::LeftButton, Qt::NoModifier, QPoint(nHalf, nHalf));
 }
 
-QCheckBox *checkBox(QWidget *pDialog, const QString &strText)
+QCheckBox *checkBox(QWidget *pDialog, const QString &strName)
 {
-    for (QCheckBox *pCheckBox : pDialog->findChildren<QCheckBox *>()) {
-        if (pCheckBox->text() == strText)
-            return pCheckBox;
-    }
-    return nullptr;
+    return pDialog->findChild<QCheckBox *>(strName);
 }
 
 QColor dialogColor(QtPushButtonColor *pButton)
@@ -183,13 +179,10 @@ void TestDialogSettings::startsFromModel()
     showDialog();
     QCOMPARE(m_pDialog->findChild<QComboBox *>()->currentText(), unit);
     QCOMPARE(m_pDialog->findChild<QSlider *>()->value(), slider);
-    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Indicator"))->isChecked(), !flags);
-    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Stay on top"))->isChecked(), flags);
-    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Ruler increases towards top when vertical"))
-                 ->isChecked(),
-             flags);
-    QCOMPARE(checkBox(m_pDialog, QStringLiteral("Show pixels beside the reading"))->isChecked(),
-             flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("indicator"))->isChecked(), !flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("stayOnTop"))->isChecked(), flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("verticalUp"))->isChecked(), flags);
+    QCOMPARE(checkBox(m_pDialog, QStringLiteral("showPixels"))->isChecked(), flags);
     const QList<QtPushButtonColor *> listColors = m_pDialog->findChildren<QtPushButtonColor *>();
     QCOMPARE(listColors.size(), 3);
     for (int i = 0; i < 3; ++i)
@@ -260,26 +253,26 @@ void TestDialogSettings::sliderSetsOpacity()
 
 void TestDialogSettings::checkBoxesReactToClicksOnly_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("repaint");
-    QTest::newRow("indicator") << "Indicator"
+    QTest::newRow("indicator") << "indicator"
                                << "m_bIndicator" << true;
-    QTest::newRow("show pixels") << "Show pixels beside the reading"
+    QTest::newRow("show pixels") << "showPixels"
                                  << "m_bShowPixels" << true;
-    QTest::newRow("stay on top") << "Stay on top"
+    QTest::newRow("stay on top") << "stayOnTop"
                                  << "m_bStayOnTop" << false;
-    QTest::newRow("vertical up") << "Ruler increases towards top when vertical"
+    QTest::newRow("vertical up") << "verticalUp"
                                  << "m_bVerticalUp" << true;
 }
 
 void TestDialogSettings::checkBoxesReactToClicksOnly()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, name);
     QFETCH(QString, flag);
     QFETCH(bool, repaint);
     showDialog();
-    QCheckBox *pCheckBox = checkBox(m_pDialog, text);
+    QCheckBox *pCheckBox = checkBox(m_pDialog, name);
     QVERIFY(pCheckBox);
     const bool bStart = ::flag(flag);
     ModelSpies spies;
@@ -363,7 +356,7 @@ void TestDialogSettings::closingKeepsChanges()
     m_pDialog = new QtDialogSettings(TestSupport::settings(), m_pParent);
     TestSupport::onNextModal([&](QWidget *pModal) {
         QTest::keyClick(pModal->findChild<QSlider *>(), Qt::Key_PageUp);
-        clickBox(checkBox(pModal, QStringLiteral("Indicator")));
+        clickBox(checkBox(pModal, QStringLiteral("indicator")));
         if (escape) {
             QTest::keyClick(pModal, Qt::Key_Escape);
         } else {
@@ -465,7 +458,7 @@ void TestDialogSettings::layoutAndFocusOrder()
     auto *pShowPixels =
         qobject_cast<QCheckBox *>(pForm->itemAt(7, QFormLayout::SpanningRole)->widget());
     QVERIFY(pShowPixels);
-    QCOMPARE(pShowPixels->text(), QStringLiteral("Show pixels beside the reading"));
+    QCOMPARE(pShowPixels->objectName(), QStringLiteral("showPixels"));
 
     auto *pButtonBox = m_pDialog->findChild<QDialogButtonBox *>();
     QCOMPARE(pButtonBox->buttons().size(), 1);

@@ -41,7 +41,7 @@ double TestX11CalibrationDialog::calibrateWith(const QStringList &listKeys)
     X11Session session;
     if (!session.start() || session.geometry().height() != 96)
         return -1.0;
-    if (!session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("Calibrate..."))))
+    if (!session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("actionCalibrate"))))
         return -2.0;
     const QString strDialog = session.waitForDialog();
     if (strDialog.isEmpty())

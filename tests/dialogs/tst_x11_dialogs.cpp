@@ -66,7 +66,8 @@ void TestX11Dialogs::settingsActLive()
     QVERIFY(qAbs(opacityOf(strRuler) - 0.8) <= 1.0 / 255);
     QVERIFY(!isAbove(strRuler));
 
-    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("Settings..."))));
+    QVERIFY(
+        session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("actionSettings"))));
     const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
 
@@ -100,7 +101,7 @@ void TestX11Dialogs::aboutOpensAndCloses()
     X11Session session(QStringLiteral("tavimet"));
     QVERIFY(session.start());
     QCOMPARE(nameOf(session.windowId()), QStringLiteral("Tavimet"));
-    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("About..."))));
+    QVERIFY(session.chooseMenuEntry(TestSupport::menuEntryNumber(QStringLiteral("actionAbout"))));
     const QString strDialog = session.waitForDialog();
     QVERIFY(!strDialog.isEmpty());
     QCOMPARE(nameOf(strDialog), QStringLiteral("Tavimet"));

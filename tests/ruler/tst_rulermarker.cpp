@@ -450,11 +450,7 @@ void TestRulerMarker::copiedText()
     QCOMPARE(pClipboard->text(), strExpected);
 
     pClipboard->clear();
-    QAction *pCopy = nullptr;
-    for (QAction *pAction : m_pWindow->findChild<QMenu *>()->actions()) {
-        if (pAction->text() == QLatin1String("Copy reading"))
-            pCopy = pAction;
-    }
+    auto *pCopy = m_pWindow->findChild<QAction *>(QStringLiteral("actionCopyReading"));
     QVERIFY(pCopy);
     pCopy->trigger();
     QCOMPARE(pClipboard->text(), strExpected);

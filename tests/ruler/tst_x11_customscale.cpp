@@ -87,7 +87,7 @@ void TestX11CustomScale::typedScaleTicksAndReading()
     X11Session::xdotool({QStringLiteral("click"), QStringLiteral("3")});
     QTRY_VERIFY_WITH_TIMEOUT(session.visibleWindows().size() > 1, kSlowMs);
     QStringList listKeys;
-    const int nEntry = TestSupport::menuEntryNumber(QStringLiteral("Set scale..."));
+    const int nEntry = TestSupport::menuEntryNumber(QStringLiteral("actionSetScale"));
     QVERIFY(nEntry > 0);
     for (int i = 0; i < nEntry; ++i)
         listKeys << QStringLiteral("Down");

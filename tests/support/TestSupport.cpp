@@ -95,7 +95,17 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle, const QWidge
     return pTimer;
 }
 
-int menuEntryNumber(const QString &strText)
+void installTestLanguage(QtTranslators &translators)
+{
+    const QString strWanted = qEnvironmentVariable("TAVIMET_TEST_LANGUAGE");
+    if (strWanted.isEmpty())
+        return;
+    const QString strSpoken = translators.install(strWanted);
+    if (strSpoken != strWanted)
+        qFatal("No translation for TAVIMET_TEST_LANGUAGE=%s", qPrintable(strWanted));
+}
+
+int menuEntryNumber(const QString &strName)
 {
     MainWindow window(settings());
     int nEntry = 0;
@@ -104,7 +114,7 @@ int menuEntryNumber(const QString &strText)
         if (pAction->isSeparator() || !pAction->isEnabled())
             continue;
         ++nEntry;
-        if (pAction->text() == strText || pAction->objectName() == strText)
+        if (pAction->objectName() == strName)
             return nEntry;
     }
     return 0;

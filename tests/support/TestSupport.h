@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QtApplication.h"
+#include "platform/QtTranslators.h"
 
 #include <QString>
 #include <QtTest>
@@ -49,9 +50,17 @@ QTimer *onNextModal(const std::function<void(QWidget *)> &fnHandle,
 
 // The place of a command in the program's context menu as the keyboard
 // counts it (1 for the first entry; separators and disabled entries not
-// counted), found by its text or its object name in a main window built for
-// the purpose; 0 when there is none. Needs the program's application object.
-int menuEntryNumber(const QString &strText);
+// counted), found by its object name ("actionSettings") in a main window
+// built for the purpose, so that it is the same in every language; 0 when
+// there is none. Needs the program's application object.
+int menuEntryNumber(const QString &strName);
+
+// Installs the program's translation named by the environment variable
+// TAVIMET_TEST_LANGUAGE ("de", "zh_CN" ...), so that a test that finds
+// commands and controls by their English text fails; nothing when it is unset.
+// Stops the test program when there is no such translation, so that a typo
+// cannot leave the run in English unnoticed.
+void installTestLanguage(QtTranslators &translators);
 
 // Types text into a line edit as a user does; text with characters no key
 // types (direction overrides, control characters) is pasted instead.
@@ -67,6 +76,8 @@ void enterText(QLineEdit *pEdit, const QString &strText);
         TestSupport::removeIniFile(argv[0]);                                                       \
         QtApplication app(argc, argv);                                                             \
         Q_INIT_RESOURCE(Tavimet);                                                                  \
+        QtTranslators translators;                                                                 \
+        TestSupport::installTestLanguage(translators);                                             \
         qRegisterMetaType<Qt::Orientation>("Qt::Orientation");                                     \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -99,81 +99,96 @@ void TestCommands::cleanup()
     QVERIFY(TestSupport::noTopLevelWidgets());
 }
 
-// The entries in menu order, separators as "-".
+// The entries in menu order, separators as "-", each with its text in the
+// language the program speaks.
 void TestCommands::menuOrder()
 {
+    struct Entry
+    {
+        const char *pszName;
+        const char *pszText;
+    };
+    const Entry kExpected[] = {{"actionMinimizeToTray", "Minimize to tray"},
+                               {"-", "-"},
+                               {"actionNewRuler", "New ruler"},
+                               {"actionToggleOrientation", "Toggle orientation"},
+                               {"actionCopyReading", "Copy reading"},
+                               {"actionSettings", "Settings..."},
+                               {"actionCalibrate", "Calibrate..."},
+                               {"actionSetScale", "Set scale..."},
+                               {"-", "-"},
+                               {"actionSnapToEdges", "Snap to edges"},
+                               {"actionMeasureGap", "Measure gap"},
+                               {"actionMeasureOnScreen", "Measure on screen"},
+                               {"-", "-"},
+                               {"actionLoupe", "Loupe"},
+                               {"actionCopyColour", "Copy colour"},
+                               {"-", "-"},
+                               {"actionAbout", "About..."},
+                               {"-", "-"},
+                               {"actionClose", "Close"}};
     QMenu *pMenu = menuOf(*m_pWindow);
     QVERIFY(pMenu);
     QStringList listEntries;
-    for (QAction *pAction : pMenu->actions())
-        listEntries << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
-    const QStringList listExpected = {"Minimize to tray",
-                                      "-",
-                                      "New ruler",
-                                      "Toggle orientation",
-                                      "Copy reading",
-                                      "Settings...",
-                                      "Calibrate...",
-                                      "Set scale...",
-                                      "-",
-                                      "Snap to edges",
-                                      "Measure gap",
-                                      "Measure on screen",
-                                      "-",
-                                      "Loupe",
-                                      "Copy colour",
-                                      "-",
-                                      "About...",
-                                      "-",
-                                      "Close"};
+    for (QAction *pAction : pMenu->actions()) {
+        listEntries << (pAction->isSeparator()
+                            ? QStringLiteral("-")
+                            : pAction->objectName() + QLatin1Char(' ') + pAction->text());
+    }
+    QStringList listExpected;
+    for (const Entry &entry : kExpected) {
+        listExpected << (entry.pszName == QLatin1String("-")
+                             ? QStringLiteral("-")
+                             : QLatin1String(entry.pszName) + QLatin1Char(' ') +
+                                   MainWindow::tr(entry.pszText));
+    }
     QCOMPARE(listEntries, listExpected);
 }
 
 void TestCommands::menuEntries_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QIcon>("icon");
     QTest::addColumn<QKeySequence>("shortcut");
 
     QStyle *pStyle = QApplication::style();
-    QTest::newRow("minimize") << "Minimize to tray" << QIcon(":/icon/ruler.png") << QKeySequence();
-    QTest::newRow("new ruler") << "New ruler" << QIcon(":/icon/ruler.png")
+    QTest::newRow("minimize") << "actionMinimizeToTray" << QIcon(":/icon/ruler.png")
+                              << QKeySequence();
+    QTest::newRow("new ruler") << "actionNewRuler" << QIcon(":/icon/ruler.png")
                                << QKeySequence(Qt::CTRL | Qt::Key_N);
-    QTest::newRow("orientation") << "Toggle orientation" << QIcon(":/icon/orientation.png")
+    QTest::newRow("orientation") << "actionToggleOrientation" << QIcon(":/icon/orientation.png")
                                  << QKeySequence(Qt::CTRL | Qt::Key_O);
     // Ctrl+C on every platform this program runs on, Windows and X11 alike.
-    QTest::newRow("copy") << "Copy reading" << QIcon(":/icon/copy.png")
+    QTest::newRow("copy") << "actionCopyReading" << QIcon(":/icon/copy.png")
                           << QKeySequence(Qt::CTRL | Qt::Key_C);
-    QTest::newRow("settings") << "Settings..." << QIcon(":/icon/settings.png")
+    QTest::newRow("settings") << "actionSettings" << QIcon(":/icon/settings.png")
                               << QKeySequence(QKeySequence::Preferences);
-    QTest::newRow("calibrate") << "Calibrate..." << QIcon(":/icon/calibrate.png") << QKeySequence();
-    QTest::newRow("set scale") << "Set scale..." << QIcon(":/icon/scale.png") << QKeySequence();
-    QTest::newRow("about") << "About..." << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
+    QTest::newRow("calibrate") << "actionCalibrate" << QIcon(":/icon/calibrate.png")
+                               << QKeySequence();
+    QTest::newRow("set scale") << "actionSetScale" << QIcon(":/icon/scale.png") << QKeySequence();
+    QTest::newRow("about") << "actionAbout" << pStyle->standardIcon(QStyle::SP_FileDialogInfoView)
                            << QKeySequence();
-    QTest::newRow("close") << "Close" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
+    QTest::newRow("close") << "actionClose" << pStyle->standardIcon(QStyle::SP_DialogCloseButton)
                            << QKeySequence::keyBindings(QKeySequence::Close).value(0);
-    QTest::newRow("snap") << "Snap to edges"
+    QTest::newRow("snap") << "actionSnapToEdges"
                           << pStyle->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)
                           << QKeySequence(Qt::Key_S);
-    QTest::newRow("gap") << "Measure gap"
+    QTest::newRow("gap") << "actionMeasureGap"
                          << pStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
                          << QKeySequence(Qt::Key_G);
 }
 
 void TestCommands::menuEntries()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, name);
     QFETCH(QIcon, icon);
     QFETCH(QKeySequence, shortcut);
 
     QMenu *pMenu = menuOf(*m_pWindow);
     QVERIFY(pMenu);
-    QAction *pAction = nullptr;
-    for (QAction *pEntry : pMenu->actions()) {
-        if (pEntry->text() == text)
-            pAction = pEntry;
-    }
+    auto *pAction = pMenu->findChild<QAction *>(name);
     QVERIFY(pAction);
+    QVERIFY(pMenu->actions().contains(pAction));
     QVERIFY(!pAction->icon().isNull());
     QVERIFY(sameImage(pAction->icon(), icon));
     QCOMPARE(pAction->shortcut(), shortcut);
@@ -213,9 +228,10 @@ void TestCommands::rightClickOpensMenuAtPointer()
     QFETCH(QString, target);
     QWidget *pTarget = m_pWindow->findChild<QWidget *>(target);
     QVERIFY(pTarget);
-    // At the screen's left edge (the window starts centred), where the menu
-    // has room to open at the pointer.
+    // At the screen's left edge (the window starts centred) and as short as it
+    // goes, where the menu has room to open at the pointer in every language.
     m_pWindow->move(m_pWindow->screen()->geometry().topLeft());
+    m_pWindow->resize(m_pWindow->minimumWidth(), m_pWindow->height());
     const QPoint ptClick = pTarget->mapToGlobal(QPoint(3, 10));
 
     QPoint ptMenu;
@@ -376,14 +392,8 @@ void TestCommands::loupeKeyAndEntry()
 {
     QtApplication *pApp = TestSupport::application();
     QMenu *pMenu = menuOf(*m_pWindow);
-    QAction *pEntry = nullptr;
-    QAction *pCopy = nullptr;
-    for (QAction *pAction : pMenu->actions()) {
-        if (pAction->text() == QLatin1String("Loupe"))
-            pEntry = pAction;
-        if (pAction->text() == QLatin1String("Copy colour"))
-            pCopy = pAction;
-    }
+    auto *pEntry = pMenu->findChild<QAction *>(QStringLiteral("actionLoupe"));
+    auto *pCopy = pMenu->findChild<QAction *>(QStringLiteral("actionCopyColour"));
     QVERIFY(pEntry && pCopy);
     QVERIFY(pEntry->isCheckable() && !pEntry->isChecked() && !pCopy->isEnabled());
     QCOMPARE(pCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

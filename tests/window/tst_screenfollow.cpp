@@ -152,12 +152,8 @@ void TestScreenFollow::resolutionChange()
     pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
-    if (orientation == Qt::Vertical) {
-        auto *pMenu = m_pWindow->findChild<QMenu *>();
-        for (QAction *pAction : pMenu->actions())
-            if (pAction->text() == QStringLiteral("Toggle orientation"))
-                pAction->trigger();
-    }
+    if (orientation == Qt::Vertical)
+        m_pWindow->findChild<QAction *>(QStringLiteral("actionToggleOrientation"))->trigger();
     QCOMPARE(pRuler->orientation(), orientation);
     m_pWindow->followScreenMetrics(metricsAt(from));
     const QSize sizeBefore = m_pWindow->size();

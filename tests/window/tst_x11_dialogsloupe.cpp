@@ -42,7 +42,7 @@ private slots:
 private:
     void showRuler();
     void pointAt(int nPlace);
-    QAction *menuAction(const QString &strText) const;
+    QAction *menuAction(const QString &strName) const;
 
     std::unique_ptr<MainWindow> m_pWindow;
     QtRuler *m_pRuler = nullptr;
@@ -93,22 +93,18 @@ void TestX11DialogsLoupe::pointAt(int nPlace)
     QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
 }
 
-QAction *TestX11DialogsLoupe::menuAction(const QString &strText) const
+QAction *TestX11DialogsLoupe::menuAction(const QString &strName) const
 {
-    for (QAction *pAction : m_pWindow->findChild<QMenu *>()->actions()) {
-        if (pAction->text() == strText)
-            return pAction;
-    }
-    return nullptr;
+    return m_pWindow->findChild<QAction *>(strName);
 }
 
 void TestX11DialogsLoupe::dialogsAboveLoupe_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("settings") << "Settings...";
-    QTest::newRow("calibration") << "Calibrate...";
-    QTest::newRow("scale") << "Set scale...";
-    QTest::newRow("about") << "About...";
+    QTest::newRow("settings") << "actionSettings";
+    QTest::newRow("calibration") << "actionCalibrate";
+    QTest::newRow("scale") << "actionSetScale";
+    QTest::newRow("about") << "actionAbout";
 }
 
 // While a dialog is open no window of the loupe's lies over it.
@@ -157,7 +153,7 @@ void TestX11DialogsLoupe::scaleDialogClearOfSpan()
         rectDialog = pModal->frameGeometry();
         static_cast<QDialog *>(pModal)->reject();
     });
-    menuAction(QStringLiteral("Set scale..."))->trigger();
+    menuAction(QStringLiteral("actionSetScale"))->trigger();
     QVERIFY(rectDialog.isValid());
     QVERIFY2(!rectDialog.intersects(rectRuler) && !rectDialog.intersects(rectSpan),
              qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
