@@ -2,7 +2,6 @@
 
 #include "TavimetVersion.h"
 
-#include "base/QtStartPlace.h"
 #include "dialogs/QtDialogAbout.h"
 #include "dialogs/QtDialogCalibration.h"
 #include "dialogs/QtDialogCustomScale.h"
@@ -14,36 +13,23 @@
 #include "settings/QtSettings.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
-#include "window/QtIconEngineDeferred.h"
 #include "window/QtLoupe.h"
 #include "window/QtMeasureCommand.h"
 #include "window/QtPlaceKeeper.h"
+#include "window/QtRulerMenu.h"
 #include "window/QtRulerWindowGeometry.h"
+#include "window/QtTray.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 namespace {
-
-// The menu's icons are read when the menu first shows them, not at start.
-QIcon resourceIcon(const QString &strPath)
-{
-    return QtIconEngineDeferred::icon([strPath] { return QIcon(strPath); });
-}
-
-QIcon standardIcon(QStyle::StandardPixmap ePixmap)
-{
-    return QtIconEngineDeferred::icon(
-        [ePixmap] { return QApplication::style()->standardIcon(ePixmap); });
-}
 
 // An arrow key moves the window, or with Ctrl changes its length, by one
 // pixel; with Shift as well by ten.
@@ -64,34 +50,35 @@ const Arrow kArrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
 } // namespace
 
 MainWindow::MainWindow(QtSettings *pSettings, QWidget *parent)
-    : MainWindow(pSettings, nullptr, nullptr, std::nullopt, parent)
+    : MainWindow(pSettings, nullptr, nullptr, nullptr, std::nullopt, parent)
 {
 }
 
 MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
                        QWidget *parent)
-    : MainWindow(pSettings, &source, &clock, std::nullopt, parent)
+    : MainWindow(pSettings, &source, &clock, nullptr, std::nullopt, parent)
 {
 }
 
 MainWindow::MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent)
-    : MainWindow(pSettings, nullptr, nullptr, eOrientation, parent)
+    : MainWindow(pSettings, nullptr, nullptr, nullptr, eOrientation, parent)
 {
 }
 
 MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
                        Qt::Orientation eOrientation, QWidget *parent)
-    : MainWindow(pSettings, &source, &clock, eOrientation, parent)
+    : MainWindow(pSettings, &source, &clock, nullptr, eOrientation, parent)
 {
 }
 
 MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock,
-                       std::optional<Qt::Orientation> optOrientation, QWidget *parent)
+                       QtTray *pTray, std::optional<Qt::Orientation> optOrientation,
+                       QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_pSettings(pSettings),
       m_pOwnSource(pSource ? nullptr : std::make_unique<QtScreenGrab>()),
       m_pOwnClock(pClock ? nullptr : std::make_unique<QtSystemClock>()),
       m_pSource(pSource ? pSource : m_pOwnSource.get()),
-      m_pClock(pClock ? pClock : m_pOwnClock.get())
+      m_pClock(pClock ? pClock : m_pOwnClock.get()), m_pTray(pTray ? pTray : new QtTray(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The task bar and the window list name the program, not its command.
@@ -105,11 +92,11 @@ MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *
     connect(this, &QWidget::customContextMenuRequested, this, &MainWindow::showMenu);
 
     // Where the ruler was left: its orientation is set before the ruler
-    // sizes the window for it.
-    QtPlaceKeeper *pPlaceKeeper =
-        optOrientation ? nullptr : new QtPlaceKeeper(this, m_pSettings->placeStore());
+    // sizes the window for it. Only the first ruler keeps its place in the
+    // store; a further one is followed for whoever keeps the rulers.
+    m_pPlaceKeeper = new QtPlaceKeeper(this, optOrientation ? nullptr : m_pSettings->placeStore());
     m_pRuler = new QtRuler(m_pSettings, *m_pSource, *m_pClock, this,
-                           pPlaceKeeper ? pPlaceKeeper->startOrientation() : *optOrientation);
+                           optOrientation.value_or(m_pPlaceKeeper->startOrientation()));
     m_pGeometry = new QtRulerWindowGeometry(this, m_pRuler, m_pSettings);
 
     m_pBevelRight = new QtBevelRight(m_pSettings, this);
@@ -131,11 +118,14 @@ MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *
 
     m_pMeasure = new QtMeasureCommand(m_pSettings, *m_pSource, this);
     connect(m_pMeasure, &QtMeasureCommand::closed, this, &MainWindow::measureClosed);
+    m_pTray->addWindow(this, m_pMenu->measureAction());
 
-    if (pPlaceKeeper)
-        pPlaceKeeper->restore(m_pRuler);
-    else if (const QScreen *pScreen = QGuiApplication::primaryScreen())
-        move(QtStartPlace::centred(size(), pScreen->availableGeometry()));
+    m_pPlaceKeeper->restore(m_pRuler);
+}
+
+Qt::Orientation MainWindow::orientation() const
+{
+    return m_pRuler->orientation();
 }
 
 // The settings this window applies itself; the ruler and the grips follow
@@ -219,114 +209,23 @@ void MainWindow::followScreenMetrics(const QtScreenMetrics &metrics)
     m_pRuler->followScreen(metrics);
 }
 
-// The tray icon is made when it is first needed: making it asks the desktop
-// (over D-Bus) whether it hosts notification-area icons, which a start need
-// not wait for.
-QSystemTrayIcon *MainWindow::trayIcon()
-{
-    if (!m_pSystemTrayIcon)
-        createTrayIcon();
-    return m_pSystemTrayIcon;
-}
-
-void MainWindow::createTrayIcon()
-{
-    m_pSystemTrayIcon = new QSystemTrayIcon(this);
-    m_pSystemTrayIcon->setIcon(QIcon(QStringLiteral(":/Tavimet.ico")));
-    m_pSystemTrayIcon->setToolTip(QStringLiteral(TAVIMET_PRODUCT_NAME));
-    connect(m_pSystemTrayIcon, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
-    auto *pTrayMenu = new QMenu(this);
-    pTrayMenu->setObjectName(QStringLiteral("trayMenu"));
-    pTrayMenu->addAction(m_pActionMeasure);
-    m_pSystemTrayIcon->setContextMenu(pTrayMenu);
-}
-
+// The context menu's commands carried out here; "Minimize to tray" hides
+// every ruler that shares the tray.
 void MainWindow::createMenu()
 {
-    m_pMenu = new QMenu(this);
-    m_pMenu->setObjectName(QStringLiteral("contextMenu"));
-
-    QAction *pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")),
-                                          tr("Minimize to tray"));
-    pAction->setObjectName(QStringLiteral("actionMinimizeToTray"));
-    pAction->setShortcut(QKeySequence());
-    connect(pAction, &QAction::triggered, this, &MainWindow::minimizeToTray);
-    m_pMenu->addSeparator();
-
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/ruler.png")), tr("New ruler"));
-    pAction->setObjectName(QStringLiteral("actionNewRuler"));
-    pAction->setShortcut(QKeySequence(QKeySequence::New));
-    connect(pAction, &QAction::triggered, this, &MainWindow::newRulerRequested);
-
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/orientation.png")),
-                                 tr("Toggle orientation"));
-    pAction->setObjectName(QStringLiteral("actionToggleOrientation"));
-    pAction->setShortcut(QKeySequence(QStringLiteral("CTRL+O"), QKeySequence::NativeText));
-    connect(pAction, &QAction::triggered, this, &MainWindow::toggleOrientation);
-
-    pAction =
-        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy reading"));
-    pAction->setObjectName(QStringLiteral("actionCopyReading"));
-    pAction->setShortcut(QKeySequence(QKeySequence::Copy));
-    connect(pAction, &QAction::triggered, this, &MainWindow::copyReading);
-
-    pAction =
-        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/settings.png")), tr("Settings..."));
-    pAction->setObjectName(QStringLiteral("actionSettings"));
-    pAction->setShortcut(QKeySequence(QKeySequence::Preferences));
-    connect(pAction, &QAction::triggered, this, &MainWindow::openSettings);
-
-    pAction = m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/calibrate.png")),
-                                 tr("Calibrate..."));
-    pAction->setObjectName(QStringLiteral("actionCalibrate"));
-    pAction->setShortcut(QKeySequence());
-    connect(pAction, &QAction::triggered, this, &MainWindow::openCalibration);
-
-    pAction =
-        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/scale.png")), tr("Set scale..."));
-    pAction->setObjectName(QStringLiteral("actionSetScale"));
-    pAction->setShortcut(QKeySequence());
-    connect(pAction, &QAction::triggered, this, &MainWindow::setScale);
-    createEdgeCommands();
-    createMeasureCommand();
-    createLoupeCommands();
-    m_pMenu->addSeparator();
-
-    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogInfoView), tr("About..."));
-    pAction->setObjectName(QStringLiteral("actionAbout"));
-    pAction->setShortcut(QKeySequence());
-    connect(pAction, &QAction::triggered, this, &MainWindow::openAbout);
-    m_pMenu->addSeparator();
-
-    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_DialogCloseButton), tr("Close"));
-    pAction->setObjectName(QStringLiteral("actionClose"));
-    pAction->setShortcut(QKeySequence(QKeySequence::Close));
-    connect(pAction, &QAction::triggered, this, &QWidget::close);
-}
-
-// Snapping to the edges beside the ruler, and a gap measured between two of
-// them.
-void MainWindow::createEdgeCommands()
-{
-    m_pMenu->addSeparator();
-    QAction *pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
-                                          tr("Snap to edges"));
-    pAction->setObjectName(QStringLiteral("actionSnapToEdges"));
-    pAction->setCheckable(true);
-    pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
-    pAction->setShortcut(QKeySequence(Qt::Key_S));
-    connect(pAction, &QAction::toggled, this,
-            [this](bool bSnap) { m_pSettings->setValue(Settings::kSnapToEdges, bSnap); });
-    connect(m_pSettings, &QtSettings::changed, pAction, [this, pAction](Setting eSetting) {
-        if (eSetting == Setting::SnapToEdges)
-            pAction->setChecked(m_pSettings->value(Settings::kSnapToEdges));
-    });
-
-    pAction = m_pMenu->addAction(standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton),
-                                 tr("Measure gap"));
-    pAction->setObjectName(QStringLiteral("actionMeasureGap"));
-    pAction->setShortcut(QKeySequence(Qt::Key_G));
-    connect(pAction, &QAction::triggered, this, [this] { m_pRuler->measureGap(); });
+    m_pMenu = new QtRulerMenu(m_pSettings, this);
+    connect(m_pMenu, &QtRulerMenu::minimizeToTrayChosen, m_pTray, &QtTray::minimize);
+    connect(m_pMenu, &QtRulerMenu::newRulerChosen, this, &MainWindow::newRulerRequested);
+    connect(m_pMenu, &QtRulerMenu::toggleOrientationChosen, this, &MainWindow::toggleOrientation);
+    connect(m_pMenu, &QtRulerMenu::copyReadingChosen, this, &MainWindow::copyReading);
+    connect(m_pMenu, &QtRulerMenu::settingsChosen, this, &MainWindow::openSettings);
+    connect(m_pMenu, &QtRulerMenu::calibrateChosen, this, &MainWindow::openCalibration);
+    connect(m_pMenu, &QtRulerMenu::setScaleChosen, this, &MainWindow::setScale);
+    connect(m_pMenu, &QtRulerMenu::measureGapChosen, this, [this] { m_pRuler->measureGap(); });
+    connect(m_pMenu, &QtRulerMenu::measureOnScreenChosen, this, &MainWindow::measureOnScreen);
+    connect(m_pMenu, &QtRulerMenu::copyColourChosen, this, &MainWindow::copyColour);
+    connect(m_pMenu, &QtRulerMenu::aboutChosen, this, &MainWindow::openAbout);
+    connect(m_pMenu, &QtRulerMenu::closeChosen, this, &QWidget::close);
 }
 
 // Right and Down lengthen the ruler, Left and Up shorten it, whichever its
@@ -346,6 +245,7 @@ void MainWindow::createKeyCommands()
     }
     addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });
     addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->clearMarker(); });
+    createLoupeKeys();
 }
 
 void MainWindow::addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand)
@@ -377,36 +277,9 @@ void MainWindow::showMenu(const QPoint &pt)
     m_pMenu->exec(mapToGlobal(pt));
 }
 
-void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason eReason)
-{
-    if (eReason != QSystemTrayIcon::DoubleClick)
-        return;
-    show();
-    m_pSystemTrayIcon->hide();
-}
-
-void MainWindow::minimizeToTray()
-{
-    // Without a notification area the icon could never be clicked: minimise
-    // instead, so that the task bar brings the window back.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        showMinimized();
-        return;
-    }
-    trayIcon()->show();
-    setVisible(false);
-}
-
 void MainWindow::toggleOrientation()
 {
-    switch (m_pRuler->orientation()) {
-    case Qt::Horizontal:
-        m_pRuler->setOrientation(Qt::Vertical);
-        break;
-    case Qt::Vertical:
-        m_pRuler->setOrientation(Qt::Horizontal);
-        break;
-    }
+    m_pRuler->setOrientation(orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
 }
 
 // The grip at the ruler's far end, away from the zero: right of a
@@ -484,26 +357,10 @@ void MainWindow::runDialog(const std::function<void()> &fnRun)
     }
 }
 
-// A checkable "Loupe" entry (L) and "Copy colour" (Ctrl+Shift+C) after the
-// edge commands; + and - (= for + without Shift) change the magnification
-// while the loupe shows.
-void MainWindow::createLoupeCommands()
+// + and - (= for + without Shift) change the magnification while the loupe
+// shows.
+void MainWindow::createLoupeKeys()
 {
-    m_pMenu->addSeparator();
-    m_pActionLoupe =
-        m_pMenu->addAction(standardIcon(QStyle::SP_FileDialogContentsView), tr("Loupe"));
-    m_pActionLoupe->setObjectName(QStringLiteral("actionLoupe"));
-    m_pActionLoupe->setCheckable(true);
-    m_pActionLoupe->setChecked(m_pSettings->value(Settings::kLoupe));
-    m_pActionLoupe->setShortcut(QKeySequence(Qt::Key_L));
-    connect(m_pActionLoupe, &QAction::toggled, this,
-            [this](bool bLoupe) { m_pSettings->setValue(Settings::kLoupe, bLoupe); });
-    m_pActionCopyColour =
-        m_pMenu->addAction(resourceIcon(QStringLiteral(":/icon/copy.png")), tr("Copy colour"));
-    m_pActionCopyColour->setObjectName(QStringLiteral("actionCopyColour"));
-    m_pActionCopyColour->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    m_pActionCopyColour->setEnabled(m_pSettings->value(Settings::kLoupe));
-    connect(m_pActionCopyColour, &QAction::triggered, this, &MainWindow::copyColour);
     for (const int nKey : {int(Qt::Key_Plus), int(Qt::Key_Plus | Qt::SHIFT), int(Qt::Key_Equal)})
         addKeyCommand(QKeySequence(nKey), [this] { magnifyLoupe(1); });
     addKeyCommand(QKeySequence(Qt::Key_Minus), [this] { magnifyLoupe(-1); });
@@ -511,8 +368,6 @@ void MainWindow::createLoupeCommands()
 
 void MainWindow::applyLoupe(bool bLoupe)
 {
-    m_pActionLoupe->setChecked(bLoupe);
-    m_pActionCopyColour->setEnabled(bLoupe);
     if (!bLoupe) {
         if (m_pLoupe)
             m_pLoupe->hide();
@@ -538,17 +393,8 @@ void MainWindow::magnifyLoupe(int nSteps)
         m_pLoupe->magnify(nSteps);
 }
 
-void MainWindow::createMeasureCommand()
-{
-    m_pActionMeasure =
-        m_pMenu->addAction(standardIcon(QStyle::SP_DesktopIcon), tr("Measure on screen"));
-    m_pActionMeasure->setObjectName(QStringLiteral("actionMeasureOnScreen"));
-    m_pActionMeasure->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(m_pActionMeasure, &QAction::triggered, this, &MainWindow::measureOnScreen);
-}
-
-// The loupe beside the ruler hides and comes back with this window.
+// The loupe beside each ruler hides and comes back with its window.
 void MainWindow::measureOnScreen()
 {
-    m_pMeasure->open({this});
+    m_pMeasure->open(m_pTray->windows());
 }

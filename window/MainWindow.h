@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPointer>
 #include <QSize>
-#include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +11,6 @@
 
 class QAction;
 class QGridLayout;
-class QMenu;
 class QScreen;
 class QWindow;
 class QtScreenMetrics;
@@ -25,6 +23,9 @@ class QtMeasureCommand;
 class QtClock;
 class QtScreenSource;
 class QtSettings;
+class QtPlaceKeeper;
+class QtRulerMenu;
+class QtTray;
 enum class Setting : int;
 
 // The ruler's window: frameless and translucent, it holds the ruler and its
@@ -53,6 +54,14 @@ public:
     MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent = nullptr);
     MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
                Qt::Orientation eOrientation, QWidget *parent = nullptr);
+    // The general form. Without an orientation, the window comes back where
+    // it was left, else it starts centred in the orientation given (a
+    // further ruler, which its keeper may place); without a source and a
+    // clock, it reads the real screen on the system's clock; without a tray,
+    // it has a tray icon of its own, else it shares the one given with the
+    // other rulers.
+    MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock, QtTray *pTray,
+               std::optional<Qt::Orientation> optOrientation, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QSize minimumSizeHint() const override;
@@ -63,8 +72,12 @@ public:
     void followScreenMetrics(const QtScreenMetrics &metrics);
 
     // "Measure on screen": the measuring layer over every screen, this
-    // window hidden until it closes (measureClosed).
+    // window and the other rulers hidden until it closes (measureClosed).
     void measureOnScreen();
+
+    // Follows where the window is, for the settings file.
+    QtPlaceKeeper *placeKeeper() const { return m_pPlaceKeeper; }
+    Qt::Orientation orientation() const;
 
 signals:
     void measureClosed();
@@ -87,31 +100,20 @@ private:
     // Tests look at the tray icon, which is made on first use.
     friend class MainWindowTestAccess;
 
-    QSystemTrayIcon *trayIcon();
-
-    // Without an orientation, the window comes back where it was left;
-    // without a source and a clock, it reads the real screen on the
-    // system's clock.
-    MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock,
-               std::optional<Qt::Orientation> optOrientation, QWidget *parent);
     void followSetting(Setting eSetting);
     void applyOpacity(qreal rOpacity);
-    void createTrayIcon();
     void createMenu();
     void createKeyCommands();
-    void createEdgeCommands();
     void addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand);
 
     void showMenu(const QPoint &pt);
     void placeGrips();
     // Runs a dialog with the loupe out of its way.
     void runDialog(const std::function<void()> &fnRun);
-    void restoreFromTray(QSystemTrayIcon::ActivationReason eReason);
     void watchScreen();
     void followScreen(QScreen *pScreen);
 
     // The commands.
-    void minimizeToTray();
     void toggleOrientation();
     void copyReading();
     void openSettings();
@@ -120,13 +122,10 @@ private:
     void setScale();
 
     // The loupe, made when it is first turned on.
-    void createLoupeCommands();
+    void createLoupeKeys();
     void applyLoupe(bool bLoupe);
     void copyColour();
     void magnifyLoupe(int nSteps);
-
-    // "Measure on screen" (Ctrl+M), in the context menu and the tray's.
-    void createMeasureCommand();
 
     QtSettings *m_pSettings = nullptr;
     // The screen source and the clock of a window that was handed none.
@@ -134,11 +133,13 @@ private:
     std::unique_ptr<QtClock> m_pOwnClock;
     QtScreenSource *m_pSource = nullptr;
     QtClock *m_pClock = nullptr;
-    QMenu *m_pMenu = nullptr;
+    QtRulerMenu *m_pMenu = nullptr;
+    // The tray icon this window shares with the other rulers, or its own.
+    QtTray *m_pTray = nullptr;
+    QtPlaceKeeper *m_pPlaceKeeper = nullptr;
     // Commands reached by key only; owned by the window but not added to it,
     // so that only the key handler triggers them.
     QList<QAction *> m_listKeyActions;
-    QSystemTrayIcon *m_pSystemTrayIcon = nullptr;
     QGridLayout *m_pLayout = nullptr;
     QtBevelBottom *m_pBevelBottom = nullptr;
     QtBevelRight *m_pBevelRight = nullptr;
@@ -150,8 +151,5 @@ private:
     QMetaObject::Connection m_connectionDpi;
     QMetaObject::Connection m_connectionGeometry;
     QtLoupe *m_pLoupe = nullptr;
-    QAction *m_pActionLoupe = nullptr;
-    QAction *m_pActionCopyColour = nullptr;
-    QAction *m_pActionMeasure = nullptr;
     QtMeasureCommand *m_pMeasure = nullptr;
 };

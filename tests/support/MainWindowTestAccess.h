@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/MainWindow.h"
+#include "window/QtTray.h"
 
 #include <QSystemTrayIcon>
 
@@ -8,6 +9,7 @@
 class MainWindowTestAccess
 {
 public:
-    // The tray icon, made now if nothing has needed it yet.
-    static QSystemTrayIcon *trayIcon(MainWindow &window) { return window.trayIcon(); }
+    // The tray icon of the window's tray, made now if nothing has needed it
+    // yet.
+    static QSystemTrayIcon *trayIcon(MainWindow &window) { return window.m_pTray->icon(); }
 };

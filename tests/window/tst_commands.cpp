@@ -204,7 +204,8 @@ void TestCommands::trayIconSetUp()
     QVERIFY(!m_pWindow->findChild<QSystemTrayIcon *>());
     QSystemTrayIcon *pTray = trayIconOf(*m_pWindow);
     QVERIFY(pTray);
-    QCOMPARE(pTray->parent(), m_pWindow);
+    // A window of its own has a tray icon of its own.
+    QCOMPARE(m_pWindow->findChildren<QSystemTrayIcon *>(), QList<QSystemTrayIcon *>{pTray});
     QCOMPARE(pTray->toolTip(), QStringLiteral("Tavimet"));
     // The icon file's pictures: the ruler's strip and the squares.
     const QList<QSize> listSizes = pTray->icon().availableSizes();
