@@ -101,7 +101,7 @@ int main(int argc, char **argv)
         QObject::connect(pWindow, &MainWindow::measureClosed, &app, &QCoreApplication::quit);
         pWindow->measureOnScreen();
     } else {
-        pWindow->show();
+        rulers.show();
     }
     restoreEnvironment(bSetGlIntegration);
     // A settings file that could not be read, or that needs mending, is

@@ -16,9 +16,18 @@ QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtRulerPlaceStore *pStore)
 {
     setObjectName(QStringLiteral("QtPlaceKeeper"));
     // Nothing kept: no screen needs naming.
-    if (pStore->places().isEmpty())
+    if (!pStore || pStore->places().isEmpty())
         return;
     const QList<QScreen *> listScreens = QGuiApplication::screens();
+    m_start = QtStartPlace::choose(pStore->places(), pStore->lastScreen(), screens(listScreens));
+    if (!m_start.isValid())
+        return;
+    m_pStartScreen = listScreens.at(m_start.screen());
+    m_pWindow->setGeometry(m_start.rect());
+}
+
+QVector<QtStartPlace::Screen> QtPlaceKeeper::screens(const QList<QScreen *> &listScreens)
+{
     QVector<QtStartPlace::Screen> vScreens;
     for (QScreen *pScreen : listScreens) {
         // Rounded as widgets round the screen's resolution.
@@ -27,11 +36,17 @@ QtPlaceKeeper::QtPlaceKeeper(QWidget *pWindow, QtRulerPlaceStore *pStore)
         vScreens.append({screenId(pScreen), pScreen->geometry(), sizeInch,
                          pScreen == QGuiApplication::primaryScreen()});
     }
-    m_start = QtStartPlace::choose(pStore->places(), pStore->lastScreen(), vScreens);
-    if (!m_start.isValid())
+    return vScreens;
+}
+
+void QtPlaceKeeper::moveTo(const QString &strScreenId, const QtRulerPlace &place)
+{
+    const QtStartPlace start = QtStartPlace::choose({{strScreenId, place}}, strScreenId,
+                                                    screens(QGuiApplication::screens()));
+    if (!start.isValid())
         return;
-    m_pStartScreen = listScreens.at(m_start.screen());
-    m_pWindow->setGeometry(m_start.rect());
+    m_pWindow->resize(start.rect().size());
+    m_pWindow->move(start.rect().topLeft());
 }
 
 QtPlaceKeeper::~QtPlaceKeeper() = default;
@@ -55,7 +70,8 @@ void QtPlaceKeeper::restore(const QtRuler *pRuler)
     }
     m_pWindow->resize(rect.size());
     m_pWindow->move(rect.topLeft());
-    m_pStore->setStart(screenId(pScreen), placeOn(pScreen));
+    if (m_pStore)
+        m_pStore->setStart(screenId(pScreen), placeOn(pScreen));
 
     m_pWindow->installEventFilter(this);
     // A turn that leaves the window's size as it was (one inch square).
@@ -115,5 +131,13 @@ void QtPlaceKeeper::report()
     QScreen *pScreen = currentScreen();
     if (!pScreen)
         return;
-    m_pStore->setPlace(screenId(pScreen), placeOn(pScreen));
+    const QString strScreen = screenId(pScreen);
+    const QtRulerPlace place = placeOn(pScreen);
+    if (m_pStore)
+        m_pStore->setPlace(strScreen, place);
+    if (strScreen == m_strScreen && place == m_place)
+        return;
+    m_strScreen = strScreen;
+    m_place = place;
+    emit placeChanged();
 }
