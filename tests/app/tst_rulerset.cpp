@@ -3,12 +3,16 @@
 #include "support/TestSupport.h"
 
 #include "app/QtRulerSet.h"
+#include "measure/QtMeasureLayer.h"
+#include "measure/QtMeasureWindow.h"
 #include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
+#include "window/QtTray.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 // Several rulers on the same settings: "New ruler" opens one crossing the
 // ruler it was asked in; each keeps its own orientation, marker and place;
@@ -24,6 +28,9 @@ private slots:
     void rulersKeepTheirOwnState();
     void settingShowsInAll();
     void closingOneKeepsTheOther();
+    void oneTrayIcon();
+    void trayHidesAndRestoresAll();
+    void measuringHidesAll();
 
 private:
     // Shows the set's first ruler and opens a second one from its menu.
@@ -122,6 +129,78 @@ void TestRulerSet::closingOneKeepsTheOther()
     // The last one stays in the set when it closes: the program ends then.
     set.first()->close();
     QCOMPARE(set.rulers().size(), 1);
+}
+
+// However many rulers, one icon, made on first use; its menu holds the
+// first open ruler's "Measure on screen", the next one's once it closes.
+void TestRulerSet::oneTrayIcon()
+{
+    QtRulerSet set(TestSupport::settings());
+    MainWindow *pSecond = openSecond(set);
+    QVERIFY(pSecond);
+    QVERIFY(!set.first()->findChild<QSystemTrayIcon *>());
+    QVERIFY(!pSecond->findChild<QSystemTrayIcon *>());
+    QSystemTrayIcon *pIcon = set.tray()->icon();
+    QVERIFY(pIcon);
+    QCOMPARE(
+        set.first()->findChildren<QtTray *>().size() + pSecond->findChildren<QtTray *>().size(), 0);
+    const auto measureOf = [](MainWindow *pWindow) {
+        return pWindow->findChild<QAction *>(QStringLiteral("actionMeasureOnScreen"));
+    };
+    QCOMPARE(pIcon->contextMenu()->actions(), QList<QAction *>{measureOf(set.first())});
+    QPointer<MainWindow> pFirst = set.first();
+    pFirst->close();
+    QTRY_VERIFY(!pFirst);
+    QCOMPARE(set.tray()->icon(), pIcon);
+    QCOMPARE(pIcon->contextMenu()->actions(), QList<QAction *>{measureOf(pSecond)});
+}
+
+// "Minimize to tray" in one ruler puts all of them away (minimised where
+// there is no notification area, as here); a double click on the icon shows
+// all of them again where they were.
+void TestRulerSet::trayHidesAndRestoresAll()
+{
+    QtRulerSet set(TestSupport::settings());
+    MainWindow *pSecond = openSecond(set);
+    QVERIFY(pSecond);
+    pSecond->move(pSecond->pos() + QPoint(50, 20));
+    const QRect rectFirst = set.first()->geometry();
+    const QRect rectSecond = pSecond->geometry();
+    pSecond->findChild<QAction *>(QStringLiteral("actionMinimizeToTray"))->trigger();
+    QVERIFY(set.first()->isMinimized());
+    QVERIFY(pSecond->isMinimized());
+
+    set.first()->hide();
+    pSecond->hide();
+    QSystemTrayIcon *pIcon = set.tray()->icon();
+    pIcon->show();
+    emit pIcon->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(set.first()->isVisible());
+    QVERIFY(pSecond->isVisible());
+    QVERIFY(!pIcon->isVisible());
+    QCOMPARE(set.first()->geometry(), rectFirst);
+    QCOMPARE(pSecond->geometry(), rectSecond);
+}
+
+// The layer's picture shows the screen without any ruler on it, whichever
+// ruler opened it, and closing it brings them all back.
+void TestRulerSet::measuringHidesAll()
+{
+    QtRulerSet set(TestSupport::settings());
+    MainWindow *pSecond = openSecond(set);
+    QVERIFY(pSecond);
+    pSecond->measureOnScreen();
+    QVERIFY(!set.first()->isVisible());
+    QVERIFY(!pSecond->isVisible());
+    auto *pLayer = pSecond->findChild<QtMeasureLayer *>();
+    QVERIFY(pLayer);
+    QTRY_COMPARE(pLayer->windows().size(), 1);
+    QPointer<QtMeasureWindow> pLayerWindow = pLayer->windows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(pLayerWindow));
+    QTest::keyClick(pLayerWindow, Qt::Key_Escape);
+    QTRY_VERIFY(set.first()->isVisible());
+    QVERIFY(pSecond->isVisible());
+    QTRY_VERIFY(!pLayerWindow);
 }
 
 TAVIMET_TEST_MAIN(TestRulerSet)
