@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>Neues Lineal</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>Auf dem Bildschirm messen</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>In den Infobereich minimieren</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>Ausrichtung wechseln</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>Messwert kopieren</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>Kalibrieren...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>Maßstab festlegen...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Info...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>An Kanten ausrichten</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>Abstand messen</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>Lupe</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>Farbe kopieren</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -622,6 +563,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>Neues Lineal</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>Ausrichtung wechseln</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>Messwert kopieren</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Kalibrieren...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>Maßstab festlegen...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Auf dem Bildschirm messen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>An Kanten ausrichten</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>Abstand messen</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>Farbe kopieren</translation>
     </message>
 </context>
 <context>

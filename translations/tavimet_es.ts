@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>Nueva regla</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>Medir en pantalla</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>Minimizar en la bandeja</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>Cambiar orientación</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>Copiar lectura</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Configuración...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>Calibrar...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>Establecer escala...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Acerca de...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>Ajustar a los bordes</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>Medir hueco</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>Lupa</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>Copiar color</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -622,6 +563,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimizar en la bandeja</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>Cambiar orientación</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>Copiar lectura</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Calibrar...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>Establecer escala...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Medir en pantalla</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>Ajustar a los bordes</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>Medir hueco</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>Copiar color</translation>
     </message>
 </context>
 <context>

@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>Nouvelle règle</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>Mesurer à l’écran</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>Réduire dans la zone de notification</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>Changer l’orientation</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>Copier la mesure</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Paramètres...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>Étalonner...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>Définir l’échelle...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>Aimanter aux bords</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>Mesurer l’écart</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>Loupe</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>Copier la couleur</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -622,6 +563,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>Changer l’orientation</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>Copier la mesure</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Étalonner...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>Définir l’échelle...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Mesurer à l’écran</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>Aimanter aux bords</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>Mesurer l’écart</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>Copier la couleur</translation>
     </message>
 </context>
 <context>

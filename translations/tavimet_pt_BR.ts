@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>Nova régua</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>Medir na tela</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>Minimizar para a bandeja</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>Alternar orientação</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>Copiar leitura</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Configurações...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>Calibrar...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>Definir escala...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Sobre...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>Ajustar às bordas</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>Medir vão</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>Lupa</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>Copiar cor</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -622,6 +563,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimizar para a bandeja</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>Nova régua</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>Alternar orientação</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>Copiar leitura</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Calibrar...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>Definir escala...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Medir na tela</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>Ajustar às bordas</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>Medir vão</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>Copiar cor</translation>
     </message>
 </context>
 <context>

@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>Новая линейка</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>Измерить на экране</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>Свернуть в трей</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>Сменить ориентацию</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>Копировать показание</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Параметры...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>Калибровать...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>Задать масштаб...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>О программе...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>Привязка к краям</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>Измерить зазор</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>Лупа</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>Копировать цвет</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -624,6 +565,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Свернуть в трей</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>Новая линейка</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>Сменить ориентацию</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>Копировать показание</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Параметры...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>Калибровать...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>Задать масштаб...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>Измерить на экране</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>Привязка к краям</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>Измерить зазор</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Лупа</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>Копировать цвет</translation>
     </message>
 </context>
 <context>

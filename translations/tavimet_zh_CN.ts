@@ -2,65 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>New ruler</source>
-        <translation>新建标尺</translation>
-    </message>
-    <message>
-        <source>Measure on screen</source>
-        <translation>屏幕测量</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>最小化到托盘</translation>
-    </message>
-    <message>
-        <source>Toggle orientation</source>
-        <translation>切换方向</translation>
-    </message>
-    <message>
-        <source>Copy reading</source>
-        <translation>复制读数</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>设置...</translation>
-    </message>
-    <message>
-        <source>Calibrate...</source>
-        <translation>校准...</translation>
-    </message>
-    <message>
-        <source>Set scale...</source>
-        <translation>设置比例尺...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>关于...</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Snap to edges</source>
-        <translation>吸附到边缘</translation>
-    </message>
-    <message>
-        <source>Measure gap</source>
-        <translation>测量间隙</translation>
-    </message>
-    <message>
-        <source>Loupe</source>
-        <translation>放大镜</translation>
-    </message>
-    <message>
-        <source>Copy colour</source>
-        <translation>复制颜色</translation>
-    </message>
-</context>
-<context>
     <name>MeasureTools</name>
     <message>
         <source>Spacing</source>
@@ -620,6 +561,65 @@
     <message>
         <source>%1, %2 px</source>
         <translation>%1, %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>QtRulerMenu</name>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>最小化到托盘</translation>
+    </message>
+    <message>
+        <source>New ruler</source>
+        <translation>新建标尺</translation>
+    </message>
+    <message>
+        <source>Toggle orientation</source>
+        <translation>切换方向</translation>
+    </message>
+    <message>
+        <source>Copy reading</source>
+        <translation>复制读数</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation>校准...</translation>
+    </message>
+    <message>
+        <source>Set scale...</source>
+        <translation>设置比例尺...</translation>
+    </message>
+    <message>
+        <source>Measure on screen</source>
+        <translation>屏幕测量</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Snap to edges</source>
+        <translation>吸附到边缘</translation>
+    </message>
+    <message>
+        <source>Measure gap</source>
+        <translation>测量间隙</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>Copy colour</source>
+        <translation>复制颜色</translation>
     </message>
 </context>
 <context>

@@ -39,11 +39,11 @@ struct Text
 };
 
 // Entries of the context menu and labels of the settings dialog.
-const Text kMenuTexts[] = {{"MainWindow", "Toggle orientation"},
-                           {"MainWindow", "Copy reading"},
-                           {"MainWindow", "Settings..."},
-                           {"MainWindow", "Measure gap"},
-                           {"MainWindow", "Close"}};
+const Text kMenuTexts[] = {{"QtRulerMenu", "Toggle orientation"},
+                           {"QtRulerMenu", "Copy reading"},
+                           {"QtRulerMenu", "Settings..."},
+                           {"QtRulerMenu", "Measure gap"},
+                           {"QtRulerMenu", "Close"}};
 const Text kDialogTexts[] = {{"QtDialogSettings", "Font:"},
                              {"QtDialogSettings", "Opacity:"},
                              {"QtDialogSettings", "Stay on top"},

@@ -8,6 +8,7 @@
 #include "ruler/QtRuler.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
+#include "window/QtRulerMenu.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -140,7 +141,7 @@ void TestCommands::menuOrder()
         listExpected << (entry.pszName == QLatin1String("-")
                              ? QStringLiteral("-")
                              : QLatin1String(entry.pszName) + QLatin1Char(' ') +
-                                   MainWindow::tr(entry.pszText));
+                                   QtRulerMenu::tr(entry.pszText));
     }
     QCOMPARE(listEntries, listExpected);
 }
