@@ -49,28 +49,6 @@ const Arrow kArrows[] = {{Qt::Key_Left, QPoint(-1, 0)},
 
 } // namespace
 
-MainWindow::MainWindow(QtSettings *pSettings, QWidget *parent)
-    : MainWindow(pSettings, nullptr, nullptr, nullptr, std::nullopt, parent)
-{
-}
-
-MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
-                       QWidget *parent)
-    : MainWindow(pSettings, &source, &clock, nullptr, std::nullopt, parent)
-{
-}
-
-MainWindow::MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent)
-    : MainWindow(pSettings, nullptr, nullptr, nullptr, eOrientation, parent)
-{
-}
-
-MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
-                       Qt::Orientation eOrientation, QWidget *parent)
-    : MainWindow(pSettings, &source, &clock, nullptr, eOrientation, parent)
-{
-}
-
 MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *pClock,
                        QtTray *pTray, std::optional<Qt::Orientation> optOrientation,
                        QWidget *parent)
@@ -138,6 +116,10 @@ void MainWindow::followSetting(Setting eSetting)
         break;
     case Setting::Opacity:
         applyOpacity(m_pSettings->value(Settings::kOpacity));
+        break;
+    case Setting::StayOnTop:
+        if (!m_bSettingsOpen)
+            applyStayOnTop();
         break;
     case Setting::Loupe:
         applyLoupe(m_pSettings->value(Settings::kLoupe));
@@ -308,16 +290,29 @@ void MainWindow::copyReading()
 }
 
 // A fresh dialog for each opening, so it starts from the current settings.
-// Changing a window flag hides the window, so it is shown again.
+// Stay-on-top reaches this window when the dialog closes (changing the flag
+// hides the window, which would take the dialog along); other rulers take
+// it at once.
 void MainWindow::openSettings()
 {
     runDialog([this] {
         auto *pDialog = new QtDialogSettings(m_pSettings, m_pRuler);
+        m_bSettingsOpen = true;
         pDialog->exec();
-        setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
+        m_bSettingsOpen = false;
+        applyStayOnTop();
         show();
         delete pDialog;
     });
+}
+
+// Changing a window flag hides the window, so it is shown again.
+void MainWindow::applyStayOnTop()
+{
+    const bool bShown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
+    if (bShown)
+        show();
 }
 
 void MainWindow::openCalibration()

@@ -44,16 +44,28 @@ public:
     // had then; it is horizontal and centred on the primary screen where no
     // place was kept. It reads the real screen and pointer, on the system's
     // clock.
-    explicit MainWindow(QtSettings *pSettings, QWidget *parent = nullptr);
+    explicit MainWindow(QtSettings *pSettings, QWidget *parent = nullptr)
+        : MainWindow(pSettings, nullptr, nullptr, nullptr, std::nullopt, parent)
+    {
+    }
     // The same, reading the screen and the pointer from the source given, on
     // the clock given (the program's rulers share one of each; tests hand in
     // fixed pictures and a clock of their own).
     MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
-               QWidget *parent = nullptr);
+               QWidget *parent = nullptr)
+        : MainWindow(pSettings, &source, &clock, nullptr, std::nullopt, parent)
+    {
+    }
     // A ruler of the orientation given, centred on the primary screen.
-    MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent = nullptr);
+    MainWindow(QtSettings *pSettings, Qt::Orientation eOrientation, QWidget *parent = nullptr)
+        : MainWindow(pSettings, nullptr, nullptr, nullptr, eOrientation, parent)
+    {
+    }
     MainWindow(QtSettings *pSettings, QtScreenSource &source, QtClock &clock,
-               Qt::Orientation eOrientation, QWidget *parent = nullptr);
+               Qt::Orientation eOrientation, QWidget *parent = nullptr)
+        : MainWindow(pSettings, &source, &clock, nullptr, eOrientation, parent)
+    {
+    }
     // The general form. Without an orientation, the window comes back where
     // it was left, else it starts centred in the orientation given (a
     // further ruler, which its keeper may place); without a source and a
@@ -102,6 +114,7 @@ private:
 
     void followSetting(Setting eSetting);
     void applyOpacity(qreal rOpacity);
+    void applyStayOnTop();
     void createMenu();
     void createKeyCommands();
     void addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand);
@@ -152,4 +165,6 @@ private:
     QMetaObject::Connection m_connectionGeometry;
     QtLoupe *m_pLoupe = nullptr;
     QtMeasureCommand *m_pMeasure = nullptr;
+    // This window's settings dialog is open.
+    bool m_bSettingsOpen = false;
 };

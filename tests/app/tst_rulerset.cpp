@@ -28,6 +28,7 @@ private slots:
     void rulersKeepTheirOwnState();
     void settingShowsInAll();
     void closingOneKeepsTheOther();
+    void stayOnTopReachesAll();
     void oneTrayIcon();
     void trayHidesAndRestoresAll();
     void measuringHidesAll();
@@ -129,6 +130,22 @@ void TestRulerSet::closingOneKeepsTheOther()
     // The last one stays in the set when it closes: the program ends then.
     set.first()->close();
     QCOMPARE(set.rulers().size(), 1);
+}
+
+// Stay-on-top changed (in another ruler's settings dialog, say) reaches
+// every ruler at once, and each stays shown.
+void TestRulerSet::stayOnTopReachesAll()
+{
+    QtRulerSet set(TestSupport::settings());
+    MainWindow *pSecond = openSecond(set);
+    QVERIFY(pSecond);
+    for (const bool bOnTop : {true, false}) {
+        TestSupport::settings()->setValue(Settings::kStayOnTop, bOnTop);
+        for (MainWindow *pRuler : set.rulers()) {
+            QCOMPARE(pRuler->windowFlags().testFlag(Qt::WindowStaysOnTopHint), bOnTop);
+            QVERIFY(pRuler->isVisible());
+        }
+    }
 }
 
 // However many rulers, one icon, made on first use; its menu holds the
