@@ -425,7 +425,7 @@ void QtRuler::measure()
 {
     const QtRulerFrame frameNow = frame();
     const QPointF ptReading = readingPoint();
-    QtRulerReadout readout;
+    QtRulerMeasurement readout;
     readout.ptIndicator = QPoint(qFloor(ptReading.x()), qFloor(ptReading.y()));
     readout.ptZero = frameNow.zeroPixel();
     readout.rPosition = frameNow.along(ptReading);

@@ -9,8 +9,8 @@
 #include "platform/QtScreenMetrics.h"
 #include "ruler/QtIndicatorDrawing.h"
 #include "ruler/QtRulerImage.h"
+#include "ruler/QtRulerMeasurement.h"
 #include "ruler/QtRulerReading.h"
-#include "ruler/QtRulerReadout.h"
 #include "ruler/QtScaleDrawing.h"
 
 #include <functional>
@@ -87,7 +87,7 @@ public:
     void measureGap();
 
     // What the ruler reads now; readoutChanged() hands on every change.
-    const QtRulerReadout &readout() const { return m_readout; }
+    const QtRulerMeasurement &readout() const { return m_readout; }
 
 signals:
     void orientationChanged(Qt::Orientation eOrientation);
@@ -106,7 +106,7 @@ signals:
     // What the ruler reads has changed: the pointer moved (after the
     // indicator was repainted there), the indicator went to an edge or a
     // gap's end, the marker or the unit changed.
-    void readoutChanged(const QtRulerReadout &readout);
+    void readoutChanged(const QtRulerMeasurement &readout);
 
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
@@ -194,7 +194,7 @@ private:
     // The value box's text and place, the marker and the copied reading,
     // and the indicator and marker drawn with it.
     QtRulerReading m_reading;
-    QtRulerReadout m_readout;
+    QtRulerMeasurement m_readout;
     QtIndicatorDrawing m_indicatorDrawing{&m_reading};
     // The screen the ruler measures on and its calibration factor, if any.
     QtScreenMetrics m_metrics;

@@ -33,7 +33,7 @@ QtLoupe::QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow,
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawing.setFont(font());
-    connect(m_pRuler, &QtRuler::readoutChanged, this, [this](const QtRulerReadout &readout) {
+    connect(m_pRuler, &QtRuler::readoutChanged, this, [this](const QtRulerMeasurement &readout) {
         m_readout = readout;
         if (isVisible())
             refresh();

@@ -8,7 +8,7 @@
 // moved, the indicator went to an edge or a gap's end, the marker, the unit
 // or the size changed): the drawing, the copy and the loupe all read it.
 // Places are pixels of the ruler widget.
-struct QtRulerReadout
+struct QtRulerMeasurement
 {
     // The pixel the indicator line stands on in the pointer's row: the
     // pointer's own column, the edge it snapped to, or the gap's end after a
