@@ -3,6 +3,7 @@
 #include "platform/QtScreenGrab.h"
 #include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "window/MainWindow.h"
 
 QtRulerSet::QtRulerSet(QtSettings *pSettings, QObject *parent)
@@ -22,7 +23,7 @@ MainWindow *QtRulerSet::addCrossing(MainWindow *pRuler)
 {
     const auto *pOther = pRuler->findChild<QtRuler *>();
     const Qt::Orientation eOrientation =
-        pOther && pOther->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+        pOther && pOther->model()->orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
     MainWindow *pNew = add(new MainWindow(m_pSettings, *m_pSource, *m_pClock, eOrientation));
     pNew->move(pRuler->pos());
     pNew->show();

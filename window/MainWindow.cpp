@@ -11,6 +11,7 @@
 #include "platform/QtScreenMetrics.h"
 #include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
@@ -122,7 +123,7 @@ MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *
 
     // The grip follows the orientation and the direction, whatever changes
     // them.
-    connect(m_pRuler, &QtRuler::orientationChanged, this, &MainWindow::placeGrips);
+    connect(m_pRuler->model(), &QtRulerModel::orientationChanged, this, &MainWindow::placeGrips);
     applyOpacity(m_pSettings->value(Settings::kOpacity));
     setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
     connect(m_pSettings, &QtSettings::changed, this, &MainWindow::followSetting);
@@ -344,8 +345,8 @@ void MainWindow::createKeyCommands()
                           [this, nLonger, nStep] { m_pGeometry->lengthenBy(nLonger * nStep); });
         }
     }
-    addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });
-    addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->clearMarker(); });
+    addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->model()->toggleMarker(); });
+    addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->model()->clearMarker(); });
 }
 
 void MainWindow::addKeyCommand(const QKeySequence &keys, const std::function<void()> &fnCommand)
@@ -399,12 +400,13 @@ void MainWindow::minimizeToTray()
 
 void MainWindow::toggleOrientation()
 {
-    switch (m_pRuler->orientation()) {
+    QtRulerModel *pModel = m_pRuler->model();
+    switch (pModel->orientation()) {
     case Qt::Horizontal:
-        m_pRuler->setOrientation(Qt::Vertical);
+        pModel->setOrientation(Qt::Vertical);
         break;
     case Qt::Vertical:
-        m_pRuler->setOrientation(Qt::Horizontal);
+        pModel->setOrientation(Qt::Horizontal);
         break;
     }
 }
@@ -414,7 +416,7 @@ void MainWindow::toggleOrientation()
 // takes the ruler's row and the ruler moves down one.
 void MainWindow::placeGrips()
 {
-    const bool bVertical = m_pRuler->orientation() == Qt::Vertical;
+    const bool bVertical = m_pRuler->model()->orientation() == Qt::Vertical;
     const bool bAbove = bVertical && m_pSettings->value(Settings::kVerticalUp);
     const int nRulerRow = bAbove ? 1 : 0;
     for (QWidget *pWidget :
@@ -431,7 +433,7 @@ void MainWindow::placeGrips()
 
 void MainWindow::copyReading()
 {
-    QGuiApplication::clipboard()->setText(m_pRuler->readingText());
+    QGuiApplication::clipboard()->setText(m_pRuler->model()->measurement().strCopied);
 }
 
 // A fresh dialog for each opening, so it starts from the current settings.

@@ -64,7 +64,7 @@ QtRuler *TestRulerPaint::showRuler()
 QString TestRulerPaint::indicatorText(double rX, double rY)
 {
     auto *pRuler = m_pWindow->findChild<QtRuler *>();
-    QtRulerTestAccess::setPointer(*pRuler, QPointF(rX, rY));
+    pRuler->model()->movePointer(QPointF(rX, rY));
     RecordingPaintDevice device(pRuler->size(), pRuler->logicalDpiX(), pRuler->logicalDpiY());
     recordPaint(*pRuler, &device);
     const QStringList listTexts = device.texts();
@@ -88,7 +88,7 @@ void TestRulerPaint::ticksAtBothEdges()
     TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    const QImage &image = QtRulerTestAccess::image(*pRuler);
+    const QImage &image = pRuler->image();
     QCOMPARE(image.size(), pRuler->size());
     const int nBottom = image.height() - 1;
 
@@ -144,7 +144,7 @@ void TestRulerPaint::numbersBesideNumberedTicks()
     RecordingPaintDevice device(pRuler->size(), pRuler->logicalDpiX(), pRuler->logicalDpiY());
     {
         QPainter painter(&device);
-        QtRulerTestAccess::paintScale(*pRuler, &painter);
+        pRuler->scaleDrawing().draw(&painter, pRuler->model()->frame());
     }
     const QVector<PaintRecord> vTexts = device.records(PaintRecord::Text);
     QVector<Tick> vNumbered;
@@ -153,7 +153,7 @@ void TestRulerPaint::numbersBesideNumberedTicks()
             vNumbered.append(tick);
     QCOMPARE(vTexts.size(), 2 * vNumbered.size() + 1);
 
-    const QImage &image = QtRulerTestAccess::image(*pRuler);
+    const QImage &image = pRuler->image();
     for (int k = 0; k < vNumbered.size(); ++k) {
         const Tick &tick = vNumbered.at(k);
         for (int nEdge = 0; nEdge < 2; ++nEdge) {
@@ -217,12 +217,12 @@ void TestRulerPaint::gradientCorners()
     };
     const QPoint ptLast(image.width() - 1, image.height() - 1);
     // The top-left corner carries the indicator's line until the pointer moves.
-    QtRulerTestAccess::setPointer(*pRuler, QPointF(pRuler->width() / 2, 0));
+    pRuler->model()->movePointer(QPointF(pRuler->width() / 2, 0));
     const QImage moved = renderRuler(*pRuler);
     QVERIFY2(near(moved.pixel(0, 0), background1), qPrintable(QColor(moved.pixel(0, 0)).name()));
     QVERIFY2(near(image.pixel(ptLast), background2),
              qPrintable(QColor(image.pixel(ptLast)).name()));
-    QVERIFY(near(QtRulerTestAccess::image(*pRuler).pixel(0, 0), background1));
+    QVERIFY(near(pRuler->image().pixel(0, 0), background1));
 }
 
 // The line under the pointer inverts what the cached image has there, from
@@ -232,9 +232,9 @@ void TestRulerPaint::indicatorInvertsPixels()
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
     constexpr int kX = 200;
-    QtRulerTestAccess::setPointer(*pRuler, QPointF(kX, 30));
+    pRuler->model()->movePointer(QPointF(kX, 30));
     const QImage image = renderRuler(*pRuler);
-    const QImage &cached = QtRulerTestAccess::image(*pRuler);
+    const QImage &cached = pRuler->image();
     const int nHeight = image.height();
     const QRgb kRgbMask = 0x00ffffff;
     for (int nY = 0; nY < nHeight; ++nY) {
@@ -299,7 +299,7 @@ void TestRulerPaint::valueTextCentredInBox()
     TestSupport::settings()->setValue(Settings::kTextFont, font);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    QtRulerTestAccess::setPointer(*pRuler, QPointF(pointerX, 30));
+    pRuler->model()->movePointer(QPointF(pointerX, 30));
     const int nDpiX = pRuler->logicalDpiX();
     const int nDpiY = pRuler->logicalDpiY();
     RecordingPaintDevice device(pRuler->size(), nDpiX, nDpiY);
@@ -371,10 +371,10 @@ void TestRulerPaint::verticalDirection()
     pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    pRuler->setOrientation(Qt::Vertical);
+    pRuler->model()->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->width(), pRuler->logicalDpiX());
     QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
-    QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
+    QTRY_COMPARE(pRuler->image().size(), pRuler->size());
     const int nHeight = pRuler->height();
     const QtRulerScale scale = scaleOf(*pRuler);
     const double rMargin = scale.margin(Qt::Vertical);
@@ -382,7 +382,7 @@ void TestRulerPaint::verticalDirection()
     const auto row = [&](double rAlong) { return upward ? nHeight - rAlong : rAlong; };
 
     // Only the numbered ticks reach 4 mm in from either long edge.
-    const QImage &image = QtRulerTestAccess::image(*pRuler);
+    const QImage &image = pRuler->image();
     const int nDepth = qFloor(scale.across(Qt::Vertical) * 40) - 1;
     QVector<int> vRows;
     for (const Tick &tick : expectedTicks(scale, 1, Qt::Vertical, nHeight))
@@ -404,7 +404,7 @@ void TestRulerPaint::verticalDirection()
     RecordingPaintDevice device(pRuler->size(), pRuler->logicalDpiX(), pRuler->logicalDpiY());
     {
         QPainter painter(&device);
-        QtRulerTestAccess::paintScale(*pRuler, &painter);
+        pRuler->scaleDrawing().draw(&painter, pRuler->model()->frame());
     }
     const PaintRecord firstLines = device.records(PaintRecord::Lines).first();
     const QPointF ptFirst = firstLines.map(firstLines.vLines.first().p1());
@@ -453,9 +453,9 @@ void TestRulerPaint::valueBoxHidesLabel()
     pApp->settings()->setValue(Settings::kVerticalUp, upward);
     QtRuler *pRuler = showRuler();
     QVERIFY(pRuler);
-    pRuler->setOrientation(Qt::Orientation(orientation));
+    pRuler->model()->setOrientation(Qt::Orientation(orientation));
     QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
-    QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
+    QTRY_COMPARE(pRuler->image().size(), pRuler->size());
     const bool bHorizontal = orientation == Qt::Horizontal;
     const QSize size = pRuler->size();
     const int nLength = bHorizontal ? size.width() : size.height();
@@ -469,7 +469,7 @@ void TestRulerPaint::valueBoxHidesLabel()
     };
     const double rZero = scaleOf(*pRuler).margin(Qt::Orientation(orientation));
     const auto renderAt = [&](double rAlong) {
-        QtRulerTestAccess::setPointer(*pRuler, pixel(rAlong, nThickness / 4.0));
+        pRuler->model()->movePointer(pixel(rAlong, nThickness / 4.0));
         return renderRuler(*pRuler);
     };
 
