@@ -99,8 +99,12 @@ void BenchRuler::repaintOnce()
 {
     const QSize size = m_pRuler->size();
     const int nStep = m_nStep++;
+    // The ruler's own repaint of the indicator's pixels is held back: the
+    // one paint timed is the whole ruler's.
+    m_pRuler->setUpdatesEnabled(false);
     m_pRuler->model()->movePointer(
         QPointF(nStep % size.width() + 0.5, nStep % size.height() + 0.5));
+    m_pRuler->setUpdatesEnabled(true);
     paintOnce();
 }
 
