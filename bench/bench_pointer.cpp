@@ -12,7 +12,8 @@
 #include "platform/QtScreenGrab.h"
 #include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
-#include "support/QtRulerTestAccess.h"
+#include "ruler/QtRulerModel.h"
+#include "settings/QtSettings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -176,11 +177,14 @@ public:
         return paintPending(timer, nPaints);
     }
 
+    // A change of colour, which redraws the cached image.
     qint64 redrawImage()
     {
+        m_bOtherColour = !m_bOtherColour;
+        const QColor cBackground = m_bOtherColour ? QColor(Qt::cyan) : QColor(Qt::yellow);
         QElapsedTimer timer;
         timer.start();
-        QtRulerTestAccess::renderImage(*m_pRuler);
+        benchSettings()->setValue(Settings::kBackground1, cBackground);
         return timer.nsecsElapsed();
     }
 
@@ -218,6 +222,7 @@ private:
     std::unique_ptr<QWidget> m_pHost;
     std::unique_ptr<FillWidget> m_pBare;
     QtRuler *m_pRuler = nullptr;
+    bool m_bOtherColour = false;
     PaintCounter m_counter;
 };
 

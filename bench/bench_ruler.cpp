@@ -3,7 +3,8 @@
 #include "platform/QtScreenGrab.h"
 #include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
-#include "support/QtRulerTestAccess.h"
+#include "ruler/QtRulerModel.h"
+#include "settings/QtSettings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,6 +50,8 @@ private:
     void paintOnce();
     void paintWithoutIndicatorOnce();
     void copyOnce();
+    // Redraws the cached image as a change of colour does.
+    void redrawImage();
 
     QtScreenGrab m_grab;
     QtSystemClock m_clock;
@@ -56,6 +59,7 @@ private:
     QtRuler *m_pRuler = nullptr;
     QImage m_imageTarget;
     int m_nStep = 0;
+    bool m_bOtherColour = false;
     QElapsedTimer m_timer;
     qint64 m_nElapsed = 0;
 };
@@ -84,7 +88,7 @@ void BenchRuler::makeRuler()
     m_pHost->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
     m_pRuler->setGeometry(QRect(QPoint(0, 0), size));
-    QCOMPARE(QtRulerTestAccess::image(*m_pRuler).size(), size);
+    QCOMPARE(m_pRuler->image().size(), size);
     m_imageTarget = QImage(size, kTargetFormat);
     m_nStep = 0;
 }
@@ -95,8 +99,12 @@ void BenchRuler::repaintOnce()
 {
     const QSize size = m_pRuler->size();
     const int nStep = m_nStep++;
-    QtRulerTestAccess::setPointer(*m_pRuler,
-                                  QPointF(nStep % size.width() + 0.5, nStep % size.height() + 0.5));
+    // The ruler's own repaint of the indicator's pixels is held back: the
+    // one paint timed is the whole ruler's.
+    m_pRuler->setUpdatesEnabled(false);
+    m_pRuler->model()->movePointer(
+        QPointF(nStep % size.width() + 0.5, nStep % size.height() + 0.5));
+    m_pRuler->setUpdatesEnabled(true);
     paintOnce();
 }
 
@@ -111,19 +119,26 @@ void BenchRuler::paintOnce()
 // painter), which a bare copy does not pay. Only the paint is timed.
 void BenchRuler::paintWithoutIndicatorOnce()
 {
-    auto fnIndicator = QtRulerTestAccess::swapIndicatorPainter(*m_pRuler, [](QPainter *) {});
+    benchSettings()->setValue(Settings::kIndicator, false);
     m_timer.start();
     paintOnce();
     m_nElapsed = m_timer.nsecsElapsed();
-    QtRulerTestAccess::swapIndicatorPainter(*m_pRuler, std::move(fnIndicator));
+    benchSettings()->setValue(Settings::kIndicator, true);
 }
 
 void BenchRuler::copyOnce()
 {
-    const QImage &image = QtRulerTestAccess::image(*m_pRuler);
+    const QImage &image = m_pRuler->image();
     QPainter painter(&m_imageTarget);
     painter.drawImage(QRectF(QPointF(0, 0), m_pRuler->size()), image,
                       QRectF(QPointF(0, 0), image.size()));
+}
+
+void BenchRuler::redrawImage()
+{
+    m_bOtherColour = !m_bOtherColour;
+    benchSettings()->setValue(Settings::kBackground1,
+                              m_bOtherColour ? QColor(Qt::cyan) : QColor(Qt::yellow));
 }
 
 void BenchRuler::pointerRepaint()
@@ -149,7 +164,7 @@ void BenchRuler::renderImage()
     makeRuler();
     QBENCHMARK
     {
-        QtRulerTestAccess::renderImage(*m_pRuler);
+        redrawImage();
     }
 }
 
@@ -176,7 +191,7 @@ void BenchRuler::ratios()
         vRepaint.push_back(timer.nsecsElapsed());
         if (i % 10 == 0) {
             timer.start();
-            QtRulerTestAccess::renderImage(*m_pRuler);
+            redrawImage();
             vRender.push_back(timer.nsecsElapsed());
         }
     }

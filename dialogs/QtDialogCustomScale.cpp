@@ -1,6 +1,7 @@
 #include "dialogs/QtDialogCustomScale.h"
 
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtCustomScaleStore.h"
 
 #include <QDialogButtonBox>
@@ -55,7 +56,8 @@ QtDialogCustomScale::~QtDialogCustomScale() = default;
 void QtDialogCustomScale::run(QtRuler *pRuler, QtCustomScaleStore *pStore)
 {
     const QtCustomScaleParser parser(pRuler->dpiAlong(), pRuler->calibrationFactor());
-    auto *pDialog = new QtDialogCustomScale(pRuler->spanPixels(), parser, pStore, pRuler);
+    auto *pDialog =
+        new QtDialogCustomScale(pRuler->model()->measurement().rSpan, parser, pStore, pRuler);
     const QWidget *pWindow = pRuler->window();
     const QRect rectRuler = pWindow->frameGeometry();
     const QtScreenMetrics metrics = pRuler->screenMetrics();

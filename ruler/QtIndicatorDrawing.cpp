@@ -1,9 +1,9 @@
 #include "ruler/QtIndicatorDrawing.h"
 
-#include "base/QtRulerFrame.h"
-#include "ruler/QtRulerReading.h"
+#include "ruler/QtRulerMeasurement.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 namespace {
@@ -28,8 +28,6 @@ QRect spilled(const QRectF &rect)
 
 } // namespace
 
-QtIndicatorDrawing::QtIndicatorDrawing(QtRulerReading *pReading) : m_pReading(pReading) {}
-
 void QtIndicatorDrawing::setStyle(const QFont &font, const QBrush &brushBox, const QColor &cText)
 {
     m_font = font;
@@ -45,37 +43,40 @@ void QtIndicatorDrawing::setLabel(const QRect &rectLabel, const QImage &imageWit
 
 // Whatever this draws must lie inside indicatorRect.
 void QtIndicatorDrawing::drawIndicator(QPainter *pPainter, const QPalette &palette,
-                                       const QtRulerFrame &frame, double rAlong,
-                                       const QPolygonF &polygonMark) const
+                                       const QtRulerMeasurement &measurement) const
 {
+    const QtRulerFrame &frame = measurement.frame;
+    const QtValueBox &box = measurement.box;
     pPainter->save();
     pPainter->setTransform(frame.transform(), true);
     // The line inverts what lies beneath it.
     pPainter->save();
     pPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     pPainter->setPen(indicatorPen());
-    pPainter->drawLine(QLineF(rAlong, 0, rAlong, frame.thickness()));
+    pPainter->drawLine(QLineF(measurement.rPosition, 0, measurement.rPosition, frame.thickness()));
     pPainter->restore();
     pPainter->setFont(m_font);
-    const QRectF rectBox = valueBox(frame, rAlong);
-    qDrawShadePanel(pPainter, rectBox.toRect(), palette, true, kBoxLineWidth, &m_brushBox);
-    m_pReading->drawText(pPainter, rectBox);
+    qDrawShadePanel(pPainter, box.rect.toRect(), palette, true, kBoxLineWidth, &m_brushBox);
+    if (box.pLayout)
+        box.pLayout->draw(pPainter, box.ptText);
     pPainter->restore();
-    if (!polygonMark.isEmpty()) {
+    if (!measurement.polySnapMark.isEmpty()) {
         pPainter->save();
         pPainter->setPen(indicatorPen());
         pPainter->setBrush(m_cText);
-        pPainter->drawPolygon(polygonMark);
+        pPainter->drawPolygon(measurement.polySnapMark);
         pPainter->restore();
     }
 }
 
 // Dashed in the scale's colour, so that it stands apart from the inverting
 // indicator line.
-void QtIndicatorDrawing::drawMarker(QPainter *pPainter, const QtRulerFrame &frame,
-                                    double rMarker) const
+void QtIndicatorDrawing::drawMarker(QPainter *pPainter, const QtRulerMeasurement &measurement) const
 {
-    const double rPosition = frame.start() + rMarker;
+    if (!measurement.optMarker)
+        return;
+    const QtRulerFrame &frame = measurement.frame;
+    const double rPosition = frame.start() + *measurement.optMarker;
     pPainter->save();
     pPainter->setTransform(frame.transform(), true);
     pPainter->setPen(QPen(m_cText, kMarkerLineWidth, Qt::DashLine));
@@ -83,38 +84,31 @@ void QtIndicatorDrawing::drawMarker(QPainter *pPainter, const QtRulerFrame &fram
     pPainter->restore();
 }
 
-void QtIndicatorDrawing::hideLabel(QPainter *pPainter, const QtRulerFrame &frame,
-                                   double rAlong) const
+void QtIndicatorDrawing::hideLabel(QPainter *pPainter, const QtRulerMeasurement &measurement) const
 {
-    if (coversLabel(frame, rAlong))
+    if (coversLabel(measurement))
         pPainter->drawImage(m_rectLabel.topLeft(), m_imageWithoutLabel);
 }
 
 // The line across the ruler, the value box and the text in it, the
 // snapped edge's triangle, and the label that the box hides.
-QRect QtIndicatorDrawing::indicatorRect(const QtRulerFrame &frame, double rAlong,
-                                        const QPolygonF &polygonMark) const
+QRect QtIndicatorDrawing::indicatorRect(const QtRulerMeasurement &measurement) const
 {
-    const QRectF rectLine(rAlong, 0, 0, frame.thickness());
-    const QRectF rectBox = valueBox(frame, rAlong);
-    const QRectF rectBounds = rectLine | rectBox | m_pReading->inkRect(rectBox);
+    const QtRulerFrame &frame = measurement.frame;
+    const QRectF rectLine(measurement.rPosition, 0, 0, frame.thickness());
+    const QRectF rectBounds = rectLine | measurement.box.rect | measurement.box.rectInk;
     QRect rectIndicator = spilled(frame.transform().mapRect(rectBounds));
-    if (!polygonMark.isEmpty())
-        rectIndicator |= spilled(polygonMark.boundingRect());
-    if (coversLabel(frame, rAlong))
+    if (!measurement.polySnapMark.isEmpty())
+        rectIndicator |= spilled(measurement.polySnapMark.boundingRect());
+    if (coversLabel(measurement))
         rectIndicator |= m_rectLabel;
     return rectIndicator;
 }
 
-bool QtIndicatorDrawing::coversLabel(const QtRulerFrame &frame, double rAlong) const
+bool QtIndicatorDrawing::coversLabel(const QtRulerMeasurement &measurement) const
 {
     if (m_rectLabel.isEmpty())
         return false;
-    const QRectF rectBox = valueBox(frame, rAlong);
-    return frame.transform().mapRect(rectBox).toAlignedRect().intersects(m_rectLabel);
-}
-
-QRectF QtIndicatorDrawing::valueBox(const QtRulerFrame &frame, double rAlong) const
-{
-    return m_pReading->box(rAlong, rAlong - frame.start(), frame.thickness(), frame.length());
+    const QRectF rectBox = measurement.frame.transform().mapRect(measurement.box.rect);
+    return rectBox.toAlignedRect().intersects(m_rectLabel);
 }

@@ -3,6 +3,7 @@
 #include "base/QtRulerScale.h"
 #include "platform/QtScreenSource.h"
 #include "ruler/QtEdgeSnap.h"
+#include "ruler/QtRulerModel.h"
 #include "ruler/QtRulerUnit.h"
 #include "settings/QtCalibrationStore.h"
 #include "settings/QtCustomScaleStore.h"
@@ -11,13 +12,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QtMath>
-
-#include <cmath>
 
 QtRuler::QtRuler(QtSettings *pSettings, QtScreenSource &source, QtClock &clock, QWidget *parent,
                  Qt::Orientation eOrientation)
-    : QWidget(parent), m_pSettings(pSettings), m_eOrientation(eOrientation), m_source(source)
+    : QWidget(parent), m_pSettings(pSettings), m_pModel(new QtRulerModel(eOrientation, this)),
+      m_source(source)
 {
     const QtScreenMetrics metricsScreen = QtScreenMetrics::of(screen());
     m_metrics =
@@ -33,7 +32,14 @@ QtRuler::QtRuler(QtSettings *pSettings, QtScreenSource &source, QtClock &clock, 
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    invalidate(Resolution | Painters | Layout);
+    // The ruler follows its model first: the indicator is repainted before
+    // anyone else hears of a new measurement.
+    connect(m_pModel, &QtRulerModel::measurementChanged, this, &QtRuler::followMeasurement);
+    connect(m_pModel, &QtRulerModel::orientationChanged, this, &QtRuler::followOrientation);
+    connect(m_pModel, &QtRulerModel::markerChanged, this, qOverload<>(&QWidget::update));
+    m_pModel->setVerticalUp(m_pSettings->value(Settings::kVerticalUp));
+    m_bIndicator = m_pSettings->value(Settings::kIndicator);
+    invalidate(Resolution | Layout);
     rebuild();
 
     connect(m_pSettings->calibration(), &QtCalibrationStore::factorChanged, this,
@@ -41,7 +47,7 @@ QtRuler::QtRuler(QtSettings *pSettings, QtScreenSource &source, QtClock &clock, 
     connect(m_pSettings, &QtSettings::changed, this, &QtRuler::followSetting);
 
     m_pEdgeSnap = new QtEdgeSnap(this, source, clock);
-    m_pEdgeSnap->setDirection(orientation(), m_eDirection == QtRulerFrame::Direction::Upward);
+    followDirection();
     m_pEdgeSnap->setTolerance(m_pSettings->value(Settings::kEdgeTolerance));
     m_pEdgeSnap->setEnabled(m_pSettings->value(Settings::kSnapToEdges));
     // A custom scale changes what a distance reads.
@@ -70,8 +76,13 @@ void QtRuler::followSetting(Setting eSetting)
         nStale = Scale;
         break;
     case Setting::Indicator:
+        // The image stays; the ruler is painted afresh with the indicator or
+        // without it.
+        m_bIndicator = m_pSettings->value(Settings::kIndicator);
+        break;
     case Setting::VerticalUp:
-        nStale = Painters;
+        m_pModel->setVerticalUp(m_pSettings->value(Settings::kVerticalUp));
+        nStale = Direction;
         break;
     case Setting::EdgeTolerance:
         m_pEdgeSnap->setTolerance(m_pSettings->value(Settings::kEdgeTolerance));
@@ -93,14 +104,10 @@ void QtRuler::followSetting(Setting eSetting)
 QtRuler::~QtRuler() = default;
 
 // The window keeps its length where the screen allows it.
-void QtRuler::setOrientation(Qt::Orientation eOrientation)
+void QtRuler::followOrientation()
 {
-    if (eOrientation == m_eOrientation)
-        return;
-    m_eOrientation = eOrientation;
-    invalidate(Scale | Painters | Fit);
+    invalidate(Scale | Direction | Fit);
     rebuild();
-    emit orientationChanged(m_eOrientation);
 }
 
 void QtRuler::followScreen(const QtScreenMetrics &metrics)
@@ -126,18 +133,29 @@ void QtRuler::invalidate(unsigned nStale)
     m_nStale |= nStale;
 }
 
-// The steps in the order in which each needs the ones before it. Resizing
-// the window may resize the ruler at once; its resize event then only marks
-// the image stale, which the last steps renew.
+// Resizing the window may resize the ruler at once; its resize event then
+// only marks the image stale, which the last steps renew. The model measures
+// once, when everything is up to date, and the whole ruler is repainted.
 void QtRuler::rebuild()
 {
     if (m_bRebuilding)
         return;
     m_bRebuilding = true;
+    {
+        const QtRulerModel::Batch batch(*m_pModel);
+        renew();
+    }
+    m_bRebuilding = false;
+    update();
+}
+
+// The steps in the order in which each needs the ones before it.
+void QtRuler::renew()
+{
     if (m_nStale & Resolution) {
         m_rDpiX = m_metrics.dpiX();
         m_rDpiY = m_metrics.dpiY();
-        m_reading.setResolution(m_rDpiX, m_rDpiY);
+        m_pModel->setResolution(m_rDpiX, m_rDpiY);
         invalidate(Calibration | Fit | NewImage);
     }
     if (m_nStale & Calibration) {
@@ -149,30 +167,22 @@ void QtRuler::rebuild()
     }
     if (m_nStale & Scale)
         renewScale();
-    if (m_nStale & Painters)
-        installPainters();
+    if (m_nStale & Direction && m_pEdgeSnap)
+        followDirection();
     if (m_nStale & (Layout | Fit))
         emit extentChanged(extent(m_nStale & Layout));
     if (m_nStale & NewImage || !m_image.hasSize(size()))
         m_image.resize(size(), m_rDpiX, m_rDpiY);
-    if (m_nStale & (Scale | Painters | Image | NewImage))
+    m_pModel->setBounds(size(), scale().margin(orientation()));
+    if (m_nStale & (Scale | Direction | Image | NewImage))
         renderImage();
     m_nStale = 0;
-    m_bRebuilding = false;
-    update();
-    announceReadout();
 }
 
 QtRulerScale QtRuler::scale() const
 {
     return m_bCalibrated ? QtRulerScale(m_rDpiX, m_rDpiY, m_rFactor)
                          : QtRulerScale(m_rDpiX, m_rDpiY);
-}
-
-QtRulerFrame QtRuler::frame() const
-{
-    return QtRulerFrame(m_eDirection, size(),
-                        scale().margin(QtRulerFrame::orientation(m_eDirection)));
 }
 
 // Tick pattern, spacing, numbers, label and value function for the unit
@@ -187,36 +197,23 @@ void QtRuler::renewScale()
     const QtRulerUnit unit(scale(), orientation(), dpiAlong(), choice);
     m_scaleDrawing.setTicks(unit.ticks(), unit.spacing());
     m_scaleDrawing.setNumberText([unit](int nNumber) { return unit.numberText(nNumber); });
-    m_strUnitLabel = unit.label();
-    m_fnValue = unit.valueFunction();
-    m_reading.setUnit(unit.reading());
+    m_pModel->setUnit(unit);
+}
+
+void QtRuler::followDirection()
+{
+    m_pEdgeSnap->setDirection(orientation(),
+                              m_pModel->direction() == QtRulerFrame::Direction::Upward);
+}
+
+Qt::Orientation QtRuler::orientation() const
+{
+    return m_pModel->orientation();
 }
 
 double QtRuler::dpiAlong() const
 {
     return orientation() == Qt::Horizontal ? m_rDpiX : m_rDpiY;
-}
-
-double QtRuler::spanPixels() const
-{
-    return m_readout.rSpan;
-}
-
-void QtRuler::installPainters()
-{
-    m_eDirection =
-        QtRulerFrame::direction(orientation(), m_pSettings->value(Settings::kVerticalUp));
-    m_fnScale = [this](QPainter *pPainter) { paintScale(pPainter); };
-    if (m_pEdgeSnap)
-        m_pEdgeSnap->setDirection(orientation(), m_eDirection == QtRulerFrame::Direction::Upward);
-    m_bIndicator = m_pSettings->value(Settings::kIndicator);
-    if (m_bIndicator) {
-        m_fnIndicator = [this](QPainter *pPainter) { paintIndicator(pPainter); };
-        m_fnIndicatorRect = [this] { return indicatorRect(); };
-    } else {
-        m_fnIndicator = [](QPainter *) {};
-        m_fnIndicatorRect = [] { return QRect(); };
-    }
 }
 
 // Thickness of one logical inch and the length limit of the screen.
@@ -232,33 +229,10 @@ QtRulerExtent QtRuler::extent(bool bDefaultLength) const
     return extent;
 }
 
-void QtRuler::paintScale(QPainter *pPainter)
-{
-    const QtRulerFrame frameNow = frame();
-    pPainter->save();
-    pPainter->setTransform(frameNow.transform(), true);
-    m_scaleDrawing.draw(pPainter, frameNow.start(), frameNow.length() - frameNow.start(),
-                        frameNow.thickness());
-    pPainter->restore();
-}
-
-// Whatever this draws must lie inside indicatorRect, which tells a pointer
-// movement what to repaint.
-void QtRuler::paintIndicator(QPainter *pPainter)
-{
-    m_indicatorDrawing.drawIndicator(pPainter, palette(), frame(), m_readout.rPosition,
-                                     m_readout.polySnapMark);
-}
-
-QRect QtRuler::indicatorRect()
-{
-    return m_indicatorDrawing.indicatorRect(frame(), m_readout.rPosition, m_readout.polySnapMark);
-}
-
 void QtRuler::renderImage()
 {
     updateTextAndBackground();
-    m_image.render(m_fnScale, m_scaleDrawing, frame(), m_indicatorDrawing);
+    m_image.render(m_scaleDrawing, m_pModel->frame(), m_indicatorDrawing);
 }
 
 void QtRuler::updateTextAndBackground()
@@ -267,33 +241,14 @@ void QtRuler::updateTextAndBackground()
     fontLabel.setStyleStrategy(QFont::PreferAntialias);
     // The value text is laid out in the font the paint's painter uses, the
     // label font resolved for the widget.
-    m_reading.setFont(fontLabel, QFont(fontLabel, this));
-    m_reading.setShowPixels(m_pSettings->value(Settings::kShowPixels));
+    m_pModel->setBoxFont(fontLabel, QFont(fontLabel, this));
+    m_pModel->setShowPixels(m_pSettings->value(Settings::kShowPixels));
     const QColor cText = m_pSettings->value(Settings::kTextColor);
-    m_scaleDrawing.setStyle(cText, fontLabel, m_strUnitLabel);
+    m_scaleDrawing.setStyle(cText, fontLabel, m_pModel->unit().label());
 
     m_image.setBackground(m_pSettings->value(Settings::kBackground1),
                           m_pSettings->value(Settings::kBackground2));
     m_indicatorDrawing.setStyle(fontLabel, m_image.gradient(), cText);
-}
-
-void QtRuler::toggleMarker()
-{
-    m_reading.toggleMarker(m_readout.rDistance);
-    update();
-    announceReadout();
-}
-
-void QtRuler::clearMarker()
-{
-    m_reading.clearMarker();
-    update();
-    announceReadout();
-}
-
-QString QtRuler::readingText() const
-{
-    return m_readout.strCopied;
 }
 
 void QtRuler::mousePressEvent(QMouseEvent *pEvent)
@@ -303,10 +258,9 @@ void QtRuler::mousePressEvent(QMouseEvent *pEvent)
     if (m_eButton == Qt::LeftButton)
         emit dragStarted(pEvent->globalPos());
     if (m_eButton == Qt::MiddleButton) {
-        m_ptPointer = pEvent->localPos();
-        followPointer(pEvent->modifiers() & Qt::AltModifier);
-        measure();
-        toggleMarker();
+        const QtRulerModel::Batch batch(*m_pModel);
+        followPointer(pEvent->localPos(), pEvent->modifiers() & Qt::AltModifier);
+        m_pModel->toggleMarker();
     }
 }
 
@@ -319,20 +273,28 @@ void QtRuler::mouseReleaseEvent(QMouseEvent *pEvent)
 void QtRuler::mouseMoveEvent(QMouseEvent *pEvent)
 {
     QWidget::mouseMoveEvent(pEvent);
-    m_ptPointer = pEvent->localPos();
+    const QPointF ptPointer = pEvent->localPos();
     // A release that went elsewhere (to a popup that the press closed) ends
     // the drag as well: it lasts only while the left button is held.
     if (!(pEvent->buttons() & Qt::LeftButton))
         m_eButton = Qt::NoButton;
-    followPointer(pEvent->modifiers() & Qt::AltModifier);
+    const std::optional<double> optPlace =
+        snappedPlace(ptPointer, pEvent->modifiers() & Qt::AltModifier);
     if (m_eButton == Qt::LeftButton)
         emit dragged(pEvent->globalPos());
-    measure();
-    // Only the indicator's old and new pixels change; they are painted at
-    // once, while the pointer is still there, instead of on the event loop's
-    // next turn.
-    repaint(QRegion(m_rectIndicator).united(m_fnIndicatorRect()));
-    emit readoutChanged(m_readout);
+    m_pModel->movePointer(ptPointer, optPlace, m_pEdgeSnap->mark());
+}
+
+// Only the indicator's old and new pixels change; they are painted at once,
+// while the pointer is still there, instead of on the event loop's next
+// turn. Whatever changes more (the marker, the image) asks for a whole
+// repaint besides; a rebuild repaints everything.
+void QtRuler::followMeasurement(const QtRulerMeasurement &measurement)
+{
+    if (m_bRebuilding)
+        return;
+    const QRect rectNew = m_bIndicator ? m_indicatorDrawing.indicatorRect(measurement) : QRect();
+    repaint(QRegion(m_rectIndicator).united(rectNew));
 }
 
 // Copies the cached image where the widget needs painting, draws the marker
@@ -344,12 +306,14 @@ void QtRuler::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     for (const QRect &rect : pEvent->region())
         painter.drawImage(rect, m_image.image(), rect);
+    const QtRulerMeasurement &measurement = m_pModel->measurement();
     if (m_bIndicator)
-        m_indicatorDrawing.hideLabel(&painter, frame(), m_readout.rPosition);
-    if (m_reading.hasMarker())
-        m_indicatorDrawing.drawMarker(&painter, frame(), m_reading.marker());
-    m_fnIndicator(&painter);
-    m_rectIndicator = m_fnIndicatorRect();
+        m_indicatorDrawing.hideLabel(&painter, measurement);
+    m_indicatorDrawing.drawMarker(&painter, measurement);
+    if (m_bIndicator)
+        m_indicatorDrawing.drawIndicator(&painter, palette(), measurement);
+    // Whatever drawIndicator draws lies inside this.
+    m_rectIndicator = m_bIndicator ? m_indicatorDrawing.indicatorRect(measurement) : QRect();
 }
 
 void QtRuler::resizeEvent(QResizeEvent *pEvent)
@@ -359,87 +323,56 @@ void QtRuler::resizeEvent(QResizeEvent *pEvent)
     rebuild();
 }
 
-QPointF QtRuler::readingPoint() const
+std::optional<double> QtRuler::snappedPlace(const QPointF &ptPointer, bool bFree)
 {
-    if (!m_optPlace)
-        return m_ptPointer;
-    return orientation() == Qt::Horizontal ? QPointF(*m_optPlace, m_ptPointer.y())
-                                           : QPointF(m_ptPointer.x(), *m_optPlace);
+    if (!m_pEdgeSnap->isEnabled())
+        return std::nullopt;
+    const double rPlace = m_pEdgeSnap->place(ptPointer, bFree);
+    if (!m_pEdgeSnap->snapped())
+        return std::nullopt;
+    return rPlace;
 }
 
-void QtRuler::followPointer(bool bFree)
+void QtRuler::followPointer(const QPointF &ptPointer, bool bFree)
 {
-    m_reading.setNotice(QString());
-    m_optPlace.reset();
-    if (!m_pEdgeSnap->isEnabled())
-        return;
-    const double rPlace = m_pEdgeSnap->place(m_ptPointer, bFree);
-    if (m_pEdgeSnap->snapped())
-        m_optPlace = rPlace;
+    const std::optional<double> optPlace = snappedPlace(ptPointer, bFree);
+    m_pModel->movePointer(ptPointer, optPlace, m_pEdgeSnap->mark());
 }
 
 // Switched on, the strip is read at once, so that a screen that cannot be
 // read says so.
 void QtRuler::followSnapping(bool bSnap)
 {
+    const QPointF ptPointer = m_pModel->pointer();
     m_pEdgeSnap->setEnabled(bSnap);
-    m_pEdgeSnap->refresh(m_ptPointer);
-    followPointer(false);
+    m_pEdgeSnap->refresh(ptPointer);
+    const QtRulerModel::Batch batch(*m_pModel);
+    followPointer(ptPointer, false);
     if (bSnap && m_pEdgeSnap->screenEmpty())
-        m_reading.setNotice(QtEdgeSnap::noScreenText());
+        m_pModel->setNotice(QtEdgeSnap::noScreenText());
     else if (bSnap && m_pEdgeSnap->nothingBeyond())
-        m_reading.setNotice(QtEdgeSnap::nothingBeyondText());
+        m_pModel->setNotice(QtEdgeSnap::nothingBeyondText());
     update();
-    announceReadout();
 }
 
 void QtRuler::measureGap()
 {
-    const QtEdgeSnap::Gap gap = m_pEdgeSnap->gap(m_ptPointer);
-    m_reading.setNotice(gap.strNotice);
+    const QtEdgeSnap::Gap gap = m_pEdgeSnap->gap(m_pModel->pointer());
+    const QtRulerModel::Batch batch(*m_pModel);
     if (gap.strNotice.isEmpty()) {
-        // The marker on the edge the scale meets first.
-        const QtRulerFrame frameNow = frame();
-        m_optPlace = gap.rBefore;
-        const double rBefore = frameNow.along(readingPoint()) - frameNow.start();
-        m_optPlace = gap.rAfter;
-        const double rAfter = frameNow.along(readingPoint()) - frameNow.start();
-        if (rBefore > rAfter)
-            m_optPlace = gap.rBefore;
-        m_reading.clearMarker();
-        m_reading.toggleMarker(qMin(rBefore, rAfter));
+        m_pModel->setGap(gap.rBefore, gap.rAfter);
+    } else {
+        // Looking for the gap let go of the edge the indicator snapped to.
+        m_pModel->setSnapMark(m_pEdgeSnap->mark());
+        m_pModel->setNotice(gap.strNotice);
     }
     update();
-    announceReadout();
 }
 
 void QtRuler::enterEvent(QEvent *pEvent)
 {
     QWidget::enterEvent(pEvent);
     m_pEdgeSnap->refresh(mapFromGlobal(m_source.pointer()));
-    measure();
-}
-
-// The one place where what the ruler reads is worked out.
-void QtRuler::measure()
-{
-    const QtRulerFrame frameNow = frame();
-    const QPointF ptReading = readingPoint();
-    QtRulerReadout readout;
-    readout.ptIndicator = QPoint(qFloor(ptReading.x()), qFloor(ptReading.y()));
-    readout.ptZero = frameNow.zeroPixel();
-    readout.rPosition = frameNow.along(ptReading);
-    readout.rDistance = readout.rPosition - frameNow.start();
-    readout.rSpan = std::abs(m_reading.hasMarker() ? readout.rDistance - m_reading.marker()
-                                                   : readout.rDistance);
-    readout.strCopied = m_reading.copiedText(readout.rDistance);
-    readout.strText = m_reading.detailedText(readout.rDistance);
-    readout.polySnapMark = m_pEdgeSnap ? m_pEdgeSnap->mark() : QPolygonF();
-    m_readout = readout;
-}
-
-void QtRuler::announceReadout()
-{
-    measure();
-    emit readoutChanged(m_readout);
+    // The strip read may lie on the other side now, and the mark with it.
+    m_pModel->setSnapMark(m_pEdgeSnap->mark());
 }

@@ -40,8 +40,7 @@ void QtRulerImage::setBackground(const QColor &cBackground1, const QColor &cBack
     m_brushGradient = QBrush(gradient);
 }
 
-void QtRulerImage::render(const std::function<void(QPainter *)> &fnScale,
-                          const QtScaleDrawing &drawing, const QtRulerFrame &frame,
+void QtRulerImage::render(const QtScaleDrawing &drawing, const QtRulerFrame &frame,
                           QtIndicatorDrawing &indicatorDrawing)
 {
     if (m_pImage->isNull())
@@ -50,7 +49,7 @@ void QtRulerImage::render(const std::function<void(QPainter *)> &fnScale,
         QPainter painter(m_pImage.get());
         const QRect rect(QPoint(0, 0), QPoint(m_pImage->width() - 1, m_pImage->height() - 1));
         painter.fillRect(rect, m_brushGradient);
-        fnScale(&painter);
+        drawing.draw(&painter, frame);
     }
     const QRect rectLabel =
         frame.transform()
@@ -64,9 +63,7 @@ void QtRulerImage::render(const std::function<void(QPainter *)> &fnScale,
         QPainter painter(&image);
         painter.translate(-rectLabel.topLeft());
         painter.fillRect(rectLabel, m_brushGradient);
-        painter.setTransform(frame.transform(), true);
-        drawing.draw(&painter, frame.start(), frame.length() - frame.start(), frame.thickness(),
-                     false);
+        drawing.draw(&painter, frame, false);
     }
     indicatorDrawing.setLabel(rectLabel, image);
 }

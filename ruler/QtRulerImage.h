@@ -3,11 +3,9 @@
 #include <QBrush>
 #include <QImage>
 
-#include <functional>
 #include <memory>
 
 class QColor;
-class QPainter;
 class QSize;
 class QtIndicatorDrawing;
 class QtRulerFrame;
@@ -35,8 +33,8 @@ public:
     // Fills the gradient and paints the scale over it; tells the indicator
     // drawing the pixels of the label's place as they are without the label,
     // for a value box that reaches it.
-    void render(const std::function<void(QPainter *)> &fnScale, const QtScaleDrawing &drawing,
-                const QtRulerFrame &frame, QtIndicatorDrawing &indicatorDrawing);
+    void render(const QtScaleDrawing &drawing, const QtRulerFrame &frame,
+                QtIndicatorDrawing &indicatorDrawing);
 
 private:
     std::unique_ptr<QImage> m_pImage;

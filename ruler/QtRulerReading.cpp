@@ -1,7 +1,7 @@
 #include "ruler/QtRulerReading.h"
 
 #include <QLocale>
-#include <QPainter>
+#include <QTextLayout>
 #include <QTextLine>
 
 namespace {
@@ -36,12 +36,6 @@ QString localized(QString strNumber)
 
 const QString QtRulerReading::kRelativeMark = QStringLiteral("\u0394 ");
 
-QtRulerReading::QtRulerReading()
-{
-    // The laid-out text keeps its shaped glyphs from paint to paint.
-    m_layout.setCacheEnabled(true);
-}
-
 void QtRulerReading::setUnit(const Unit &unit)
 {
     m_unit = unit;
@@ -61,9 +55,9 @@ void QtRulerReading::setShowPixels(bool bShowPixels)
 void QtRulerReading::setFont(const QFont &fontMetrics, const QFont &fontLayout)
 {
     m_fontMetrics = QFontMetrics(fontMetrics);
-    m_layout.setFont(fontLayout);
-    // A text is never empty: the next one is measured and laid out afresh.
-    m_strText.clear();
+    m_fontLayout = fontLayout;
+    // The next text is measured and laid out afresh.
+    m_pLayout.reset();
 }
 
 void QtRulerReading::toggleMarker(double rDistance)
@@ -87,11 +81,25 @@ double QtRulerReading::relative(double rDistance) const
     return m_bMarker ? rDistance - m_rMarker : rDistance;
 }
 
-// The whole pixel count.
-QString QtRulerReading::pixelText(double rDistance) const
+double QtRulerReading::pixelCount(double rRelative) const
 {
-    const double rPixels = m_unit.fnPixels ? m_unit.fnPixels(rDistance) : rDistance;
-    return QStringLiteral("%1 px").arg(qRound(rPixels));
+    return m_unit.fnPixels ? m_unit.fnPixels(rRelative) : rRelative;
+}
+
+// The whole pixel count.
+QString QtRulerReading::pixelText(double rRelative) const
+{
+    return QStringLiteral("%1 px").arg(qRound(pixelCount(rRelative)));
+}
+
+double QtRulerReading::value(double rDistance) const
+{
+    return m_unit.fnValue(relative(rDistance));
+}
+
+int QtRulerReading::pixels(double rDistance) const
+{
+    return qRound(pixelCount(relative(rDistance)));
 }
 
 QString QtRulerReading::boxText(double rDistance) const
@@ -123,7 +131,8 @@ QString QtRulerReading::detailedText(double rDistance) const
     return strCopied + kPixelSeparator + localized(pixelText(relative(rDistance)));
 }
 
-QRectF QtRulerReading::box(double rPosition, double rDistance, double rThickness, double rLength)
+QtValueBox QtRulerReading::box(double rPosition, double rDistance, double rThickness,
+                               double rLength)
 {
     layOut(m_strNotice.isEmpty() ? boxText(rDistance) : m_strNotice);
     const int nMarginY = qRound(m_rDpiY / kBoxMarginDivisor);
@@ -131,41 +140,35 @@ QRectF QtRulerReading::box(double rPosition, double rDistance, double rThickness
     const double rWidth = m_rectText.width() + 2 * nMarginX;
     const double rHeight = m_rectText.height() + 2 * nMarginY;
     const double rLeft = qMax(0.0, qMin(rPosition - rWidth * kHalf, rLength - rWidth));
-    return QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
+    QtValueBox box;
+    box.strText = m_strText;
+    box.rect = QRectF(rLeft, rThickness * kHalf - rHeight * kHalf, rWidth, rHeight);
+    // Centred in the box as Qt::AlignCenter centres one line: by its
+    // advance across and by its ascent plus descent up and down.
+    const QTextLine line = m_pLayout->lineAt(0);
+    const double rTextHeight = line.ascent() + line.descent();
+    box.ptText = QPointF(box.rect.x() + (box.rect.width() - line.horizontalAdvance()) * kHalf,
+                         box.rect.y() + (box.rect.height() - rTextHeight) * kHalf);
+    box.rectInk = m_rectInk.translated(box.ptText);
+    box.pLayout = m_pLayout;
+    return box;
 }
 
 void QtRulerReading::layOut(const QString &strText)
 {
-    if (strText == m_strText)
+    if (m_pLayout && strText == m_strText)
         return;
     m_strText = strText;
     m_rectText = m_fontMetrics.boundingRect(strText);
-    m_layout.setText(strText);
-    m_layout.beginLayout();
-    m_layout.createLine();
-    m_layout.endLayout();
+    auto pLayout = std::make_shared<QTextLayout>(strText, m_fontLayout);
+    // The laid-out text keeps its shaped glyphs from paint to paint.
+    pLayout->setCacheEnabled(true);
+    pLayout->beginLayout();
+    pLayout->createLine();
+    pLayout->endLayout();
     // Glyphs may reach beyond the line's advance and height: their bounding
     // rectangle stands on the line's baseline.
-    const QTextLine line = m_layout.lineAt(0);
+    const QTextLine line = pLayout->lineAt(0);
     m_rectInk = line.naturalTextRect() | QRectF(m_rectText).translated(0, line.ascent());
-}
-
-QRectF QtRulerReading::inkRect(const QRectF &rectBox) const
-{
-    return m_rectInk.translated(textOrigin(rectBox));
-}
-
-// Centred in the box as Qt::AlignCenter centres one line: by its advance
-// across and by its ascent plus descent up and down.
-void QtRulerReading::drawText(QPainter *pPainter, const QRectF &rectBox) const
-{
-    m_layout.draw(pPainter, textOrigin(rectBox));
-}
-
-QPointF QtRulerReading::textOrigin(const QRectF &rectBox) const
-{
-    const QTextLine line = m_layout.lineAt(0);
-    const double rHeight = line.ascent() + line.descent();
-    return QPointF(rectBox.x() + (rectBox.width() - line.horizontalAdvance()) * kHalf,
-                   rectBox.y() + (rectBox.height() - rHeight) * kHalf);
+    m_pLayout = std::move(pLayout);
 }

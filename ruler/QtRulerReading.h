@@ -1,15 +1,17 @@
 #pragma once
 
+#include "ruler/QtValueBox.h"
+
 #include <QFont>
 #include <QFontMetrics>
-#include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
-#include <QTextLayout>
 
 #include <functional>
+#include <memory>
 
-class QPainter;
+class QTextLayout;
 
 // What the ruler reads under the pointer, apart from any widget: the text of
 // the value box and its place, the marker that readings may be taken from,
@@ -41,8 +43,6 @@ public:
     // The mark before a reading that is taken from the marker.
     static const QString kRelativeMark;
 
-    QtRulerReading();
-
     void setUnit(const Unit &unit);
     // The value box keeps about 1 mm above and below its text and 2 mm beside
     // it, at this resolution.
@@ -64,6 +64,11 @@ public:
     void setNotice(const QString &strNotice) { m_strNotice = strNotice; }
     QString notice() const { return m_strNotice; }
 
+    // What a pointer at a distance from the zero reads in the unit, from
+    // the marker while one is set, and the whole pixel count of that
+    // distance.
+    double value(double rDistance) const;
+    int pixels(double rDistance) const;
     // The value box's text for a pointer at a distance from the zero:
     // "7.5", "Δ 7.5" from a marker, "7.5 | 283 px" with the pixel count.
     QString boxText(double rDistance) const;
@@ -75,19 +80,17 @@ public:
     QString detailedText(double rDistance) const;
 
     // The box for a pointer at a position along a ruler of a length and
-    // thickness, whose text it lays out first: centred across the ruler and
-    // on the pointer, but never beyond either end.
-    QRectF box(double rPosition, double rDistance, double rThickness, double rLength);
-    // Where the laid-out text draws in a box, and everything it may touch.
-    QRectF inkRect(const QRectF &rectBox) const;
-    void drawText(QPainter *pPainter, const QRectF &rectBox) const;
+    // thickness, with its text (the notice while there is one) laid out:
+    // centred across the ruler and on the pointer, but never beyond either
+    // end.
+    QtValueBox box(double rPosition, double rDistance, double rThickness, double rLength);
 
 private:
-    // The value without a mark or a pixel count, or the pixel count.
+    // The distance from the marker, or from the zero while none is set.
     double relative(double rDistance) const;
-    QString pixelText(double rDistance) const;
+    double pixelCount(double rRelative) const;
+    QString pixelText(double rRelative) const;
     void layOut(const QString &strText);
-    QPointF textOrigin(const QRectF &rectBox) const;
 
     Unit m_unit;
     double m_rDpiX = 0.0;
@@ -98,11 +101,13 @@ private:
     double m_rMarker = 0.0;
 
     QFontMetrics m_fontMetrics{QFont()};
+    QFont m_fontLayout;
     // The last text with its bounding rectangle and its laid-out line: most
-    // pointer movements leave the text as it was.
+    // pointer movements leave the text as it was. A new text gets a line of
+    // its own, so that the boxes handed out keep theirs.
     QString m_strText;
     QRect m_rectText;
-    QTextLayout m_layout;
+    std::shared_ptr<const QTextLayout> m_pLayout;
     // Where the laid-out text draws, from the layout's origin.
     QRectF m_rectInk;
 };

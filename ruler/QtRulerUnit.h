@@ -35,10 +35,13 @@ public:
         bool bPixelsAt100 = false;
     };
 
+    // No unit yet: nothing can be read in it.
+    QtRulerUnit() = default;
     // rLogicalDpi: the screen's logical resolution along the scale.
     QtRulerUnit(const QtRulerScale &scale, Qt::Orientation eOrientation, double rLogicalDpi,
                 const Choice &choice);
 
+    bool isValid() const { return bool(m_reading.fnValue); }
     bool isCustom() const { return m_bCustom; }
     // The cyclic tick pattern (its first entry the labelled tick) and the
     // distance between ticks, in pixels.

@@ -1,5 +1,7 @@
 #include "ruler/QtScaleDrawing.h"
 
+#include "base/QtRulerFrame.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -47,6 +49,14 @@ void QtScaleDrawing::draw(QPainter *pPainter, double rStart, double rEnd, double
     }
     if (bLabel)
         drawLabel(pPainter, rStart, rThickness);
+}
+
+void QtScaleDrawing::draw(QPainter *pPainter, const QtRulerFrame &frame, bool bLabel) const
+{
+    pPainter->save();
+    pPainter->setTransform(frame.transform(), true);
+    draw(pPainter, frame.start(), frame.length() - frame.start(), frame.thickness(), bLabel);
+    pPainter->restore();
 }
 
 void QtScaleDrawing::drawTicks(QPainter *pPainter, double rX, double rLength, double rThickness)

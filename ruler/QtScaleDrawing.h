@@ -10,6 +10,7 @@
 class QPaintDevice;
 class QPainter;
 class QRectF;
+class QtRulerFrame;
 
 // Draws a graduated scale along a painter's x axis, across a ruler of a
 // thickness: ticks inward from both long edges, the number of every
@@ -33,6 +34,9 @@ public:
     // label unless it is left out.
     void draw(QPainter *pPainter, double rStart, double rEnd, double rThickness,
               bool bLabel = true) const;
+    // The same along the whole of a ruler's frame, turned as it lies in the
+    // widget: from its zero to its far end, as thick as the ruler.
+    void draw(QPainter *pPainter, const QtRulerFrame &frame, bool bLabel = true) const;
     // Everything the label may touch, along the painter's x axis, as drawn
     // on a device.
     QRectF labelRect(const QPaintDevice *pDevice, double rStart, double rThickness) const;

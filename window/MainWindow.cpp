@@ -10,6 +10,7 @@
 #include "platform/QtScreenMetrics.h"
 #include "platform/QtSystemClock.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
 #include "window/QtBevelBottom.h"
 #include "window/QtBevelRight.h"
@@ -87,7 +88,7 @@ MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *
 
     // The grip follows the orientation and the direction, whatever changes
     // them.
-    connect(m_pRuler, &QtRuler::orientationChanged, this, &MainWindow::placeGrips);
+    connect(m_pRuler->model(), &QtRulerModel::orientationChanged, this, &MainWindow::placeGrips);
     applyOpacity(m_pSettings->value(Settings::kOpacity));
     setWindowFlag(Qt::WindowStaysOnTopHint, m_pSettings->value(Settings::kStayOnTop));
     connect(m_pSettings, &QtSettings::changed, this, &MainWindow::followSetting);
@@ -103,7 +104,7 @@ MainWindow::MainWindow(QtSettings *pSettings, QtScreenSource *pSource, QtClock *
 
 Qt::Orientation MainWindow::orientation() const
 {
-    return m_pRuler->orientation();
+    return m_pRuler->model()->orientation();
 }
 
 // The settings this window applies itself; the ruler and the grips follow
@@ -225,8 +226,8 @@ void MainWindow::createKeyCommands()
                           [this, nLonger, nStep] { m_pGeometry->lengthenBy(nLonger * nStep); });
         }
     }
-    addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->toggleMarker(); });
-    addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->clearMarker(); });
+    addKeyCommand(QKeySequence(Qt::Key_M), [this] { m_pRuler->model()->toggleMarker(); });
+    addKeyCommand(QKeySequence(Qt::Key_Escape), [this] { m_pRuler->model()->clearMarker(); });
     createLoupeKeys();
 }
 
@@ -261,7 +262,8 @@ void MainWindow::showMenu(const QPoint &pt)
 
 void MainWindow::toggleOrientation()
 {
-    m_pRuler->setOrientation(orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+    m_pRuler->model()->setOrientation(orientation() == Qt::Horizontal ? Qt::Vertical
+                                                                      : Qt::Horizontal);
 }
 
 // The grip at the ruler's far end, away from the zero: right of a
@@ -269,7 +271,7 @@ void MainWindow::toggleOrientation()
 // takes the ruler's row and the ruler moves down one.
 void MainWindow::placeGrips()
 {
-    const bool bVertical = m_pRuler->orientation() == Qt::Vertical;
+    const bool bVertical = m_pRuler->model()->orientation() == Qt::Vertical;
     const bool bAbove = bVertical && m_pSettings->value(Settings::kVerticalUp);
     const int nRulerRow = bAbove ? 1 : 0;
     for (QWidget *pWidget :
@@ -286,7 +288,7 @@ void MainWindow::placeGrips()
 
 void MainWindow::copyReading()
 {
-    QGuiApplication::clipboard()->setText(m_pRuler->readingText());
+    QGuiApplication::clipboard()->setText(m_pRuler->model()->measurement().strCopied);
 }
 
 // A fresh dialog for each opening, so it starts from the current settings.

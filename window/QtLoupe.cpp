@@ -2,6 +2,7 @@
 
 #include "platform/QtScreenSource.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
 
 #include <QPainter>
@@ -26,18 +27,19 @@ QtLoupe::QtLoupe(QtSettings *pSettings, QtRuler *pRuler, QWidget *pRulerWindow,
     : QWidget(pRulerWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                 Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint),
       m_pSettings(pSettings), m_pRuler(pRuler), m_pRulerWindow(pRulerWindow), m_source(source),
-      m_readout(pRuler->readout())
+      m_measurement(pRuler->model()->measurement())
 {
     setObjectName(QStringLiteral("QtLoupe"));
     setWindowTitle(tr("Loupe"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawing.setFont(font());
-    connect(m_pRuler, &QtRuler::readoutChanged, this, [this](const QtRulerReadout &readout) {
-        m_readout = readout;
-        if (isVisible())
-            refresh();
-    });
+    connect(m_pRuler->model(), &QtRulerModel::measurementChanged, this,
+            [this](const QtRulerMeasurement &measurement) {
+                m_measurement = measurement;
+                if (isVisible())
+                    refresh();
+            });
     m_timerSettle.setSingleShot(true);
     m_timerSettle.setInterval(kSettleMs);
     connect(&m_timerSettle, &QTimer::timeout, this, [this] {
@@ -80,13 +82,13 @@ void QtLoupe::refresh()
 
 void QtLoupe::followIndicator()
 {
-    const QPoint ptIndicator = m_pRuler->mapToGlobal(m_readout.ptIndicator);
+    const QPoint ptIndicator = m_pRuler->mapToGlobal(m_measurement.ptIndicator);
     follow(ptIndicator, ptIndicator);
 }
 
 void QtLoupe::followZero()
 {
-    follow(m_pRuler->mapToGlobal(m_readout.ptZero), m_source.pointer());
+    follow(m_pRuler->mapToGlobal(m_measurement.ptZero), m_source.pointer());
 }
 
 // Places the area and the window, reads the area and repaints at once.
@@ -95,7 +97,7 @@ void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
     QScreen *pScreen = m_pRulerWindow->screen();
     if (!pScreen)
         return;
-    const Qt::Orientation eOrientation = m_pRuler->orientation();
+    const Qt::Orientation eOrientation = m_pRuler->model()->orientation();
     const QtScreenMetrics metrics = m_pRuler->screenMetrics();
     const double rDpi = eOrientation == Qt::Horizontal ? metrics.dpiX() : metrics.dpiY();
     const int nPixels = QtLoupePlacement::sourcePixels(m_nMagnification, rDpi);
@@ -122,7 +124,7 @@ void QtLoupe::follow(const QPoint &ptPixel, const QPoint &ptPointer)
     m_drawing.setSource(readArea(m_placement.rectSource), m_nMagnification);
     m_drawing.setOrientation(eOrientation);
     m_drawing.setMarked(m_placement.ptMarked, m_placement.nEdge);
-    m_drawing.setReading(m_readout.strText);
+    m_drawing.setReading(m_measurement.strText);
     repaint();
 }
 

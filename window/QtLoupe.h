@@ -2,7 +2,7 @@
 
 #include "base/QtLoupePlacement.h"
 #include "ruler/QtLoupeDrawing.h"
-#include "ruler/QtRulerReadout.h"
+#include "ruler/QtRulerMeasurement.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -75,7 +75,7 @@ private:
     int m_nWheelRest = 0;
     QtLoupePlacement::Result m_placement;
     QtLoupeDrawing m_drawing;
-    QtRulerReadout m_readout;
+    QtRulerMeasurement m_measurement;
     // Reads the area once more a moment after the last move that changed
     // what lies there (the ruler's window moved, or this window left the
     // area): the screen shows the pixels uncovered then.

@@ -3,6 +3,7 @@
 #include "platform/QtMonitorIdentity.h"
 #include "platform/QtScreenMetrics.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtRulerPlaceStore.h"
 
 #include <QEvent>
@@ -75,7 +76,7 @@ void QtPlaceKeeper::restore(const QtRuler *pRuler)
 
     m_pWindow->installEventFilter(this);
     // A turn that leaves the window's size as it was (one inch square).
-    connect(m_pRuler, &QtRuler::orientationChanged, this, &QtPlaceKeeper::report);
+    connect(m_pRuler->model(), &QtRulerModel::orientationChanged, this, &QtPlaceKeeper::report);
 }
 
 bool QtPlaceKeeper::eventFilter(QObject *pWatched, QEvent *pEvent)
@@ -115,7 +116,7 @@ QString QtPlaceKeeper::screenId(QScreen *pScreen)
 
 QtRulerPlace QtPlaceKeeper::placeOn(const QScreen *pScreen) const
 {
-    const Qt::Orientation eOrientation = m_pRuler->orientation();
+    const Qt::Orientation eOrientation = m_pRuler->model()->orientation();
     const QSize size = m_pWindow->size();
     return QtRulerPlace(m_pWindow->pos() - pScreen->geometry().topLeft(),
                         eOrientation == Qt::Horizontal ? size.width() : size.height(),

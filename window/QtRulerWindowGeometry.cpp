@@ -3,6 +3,7 @@
 #include "base/QtRulerExtent.h"
 #include "base/QtRulerPlacement.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
 
 #include <QScreen>
@@ -13,7 +14,7 @@ QtRulerWindowGeometry::QtRulerWindowGeometry(QWidget *pWindow, QtRuler *pRuler,
     : QObject(pWindow), m_pWindow(pWindow), m_pRuler(pRuler), m_pSettings(pSettings)
 {
     setObjectName(QStringLiteral("QtRulerWindowGeometry"));
-    m_eSized = m_pRuler->orientation();
+    m_eSized = m_pRuler->model()->orientation();
     fit(m_pRuler->extent(true));
     connect(m_pRuler, &QtRuler::extentChanged, this, &QtRulerWindowGeometry::fit);
     connect(m_pRuler, &QtRuler::dragStarted, this,
@@ -85,7 +86,7 @@ void QtRulerWindowGeometry::moveBy(const QPoint &ptDelta)
 // shrinks at its top.
 void QtRulerWindowGeometry::lengthenBy(int nDelta)
 {
-    const Qt::Orientation eOrientation = m_pRuler->orientation();
+    const Qt::Orientation eOrientation = m_pRuler->model()->orientation();
     const QSize size = QtRulerPlacement::lengthened(m_pWindow->size(), eOrientation, nDelta);
     const bool bUpward = eOrientation == Qt::Vertical && m_pSettings->value(Settings::kVerticalUp);
     if (!bUpward) {

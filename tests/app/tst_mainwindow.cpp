@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "window/MainWindow.h"
 
 #include <QGridLayout>
@@ -128,8 +129,8 @@ void TestMainWindow::windowsOfTheirOwn()
     auto *pFirst = first.findChild<QtRuler *>();
     auto *pSecond = second.findChild<QtRuler *>();
     QVERIFY(pFirst && pSecond && pFirst != pSecond);
-    QCOMPARE(pFirst->orientation(), Qt::Horizontal);
-    QCOMPARE(pSecond->orientation(), Qt::Vertical);
+    QCOMPARE(pFirst->model()->orientation(), Qt::Horizontal);
+    QCOMPARE(pSecond->model()->orientation(), Qt::Vertical);
 }
 
 TAVIMET_TEST_MAIN(TestMainWindow)

@@ -1,5 +1,5 @@
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
-#include "support/QtRulerTestAccess.h"
 #include "support/TestSupport.h"
 
 #include "app/QtRulerSet.h"
@@ -74,11 +74,13 @@ void TestRulerSet::newRulerCrosses()
     QFETCH(bool, firstVertical);
     QtRulerSet set(TestSupport::settings());
     if (firstVertical)
-        rulerOf(set.first())->setOrientation(Qt::Vertical);
+        rulerOf(set.first())->model()->setOrientation(Qt::Vertical);
     MainWindow *pSecond = openSecond(set);
     QVERIFY(pSecond);
-    QCOMPARE(rulerOf(pSecond)->orientation(), firstVertical ? Qt::Horizontal : Qt::Vertical);
-    QCOMPARE(rulerOf(set.first())->orientation(), firstVertical ? Qt::Vertical : Qt::Horizontal);
+    QCOMPARE(rulerOf(pSecond)->model()->orientation(),
+             firstVertical ? Qt::Horizontal : Qt::Vertical);
+    QCOMPARE(rulerOf(set.first())->model()->orientation(),
+             firstVertical ? Qt::Vertical : Qt::Horizontal);
     QCOMPARE(pSecond->pos(), set.first()->pos());
     QVERIFY(pSecond->isVisible());
 }
@@ -92,17 +94,17 @@ void TestRulerSet::rulersKeepTheirOwnState()
     QtRuler *pOther = rulerOf(pSecond);
     const QPoint ptSecond = pSecond->pos();
 
-    QtRulerTestAccess::setPointer(*pFirst, QPointF(120, 10));
-    pFirst->toggleMarker();
+    pFirst->model()->movePointer(QPointF(120, 10));
+    pFirst->model()->toggleMarker();
     set.first()->move(set.first()->pos() + QPoint(30, 40));
-    pFirst->setOrientation(Qt::Vertical);
+    pFirst->model()->setOrientation(Qt::Vertical);
 
-    QVERIFY(QtRulerTestAccess::hasMarker(*pFirst));
-    QVERIFY(!QtRulerTestAccess::hasMarker(*pOther));
+    QVERIFY(pFirst->model()->marker().has_value());
+    QVERIFY(!pOther->model()->marker().has_value());
     QCOMPARE(pSecond->pos(), ptSecond);
-    QCOMPARE(pOther->orientation(), Qt::Vertical);
-    pOther->setOrientation(Qt::Horizontal);
-    QCOMPARE(pFirst->orientation(), Qt::Vertical);
+    QCOMPARE(pOther->model()->orientation(), Qt::Vertical);
+    pOther->model()->setOrientation(Qt::Horizontal);
+    QCOMPARE(pFirst->model()->orientation(), Qt::Vertical);
 }
 
 void TestRulerSet::settingShowsInAll()
@@ -110,11 +112,11 @@ void TestRulerSet::settingShowsInAll()
     QtRulerSet set(TestSupport::settings());
     MainWindow *pSecond = openSecond(set);
     QVERIFY(pSecond);
-    const QImage before1 = QtRulerTestAccess::image(*rulerOf(set.first())).copy();
-    const QImage before2 = QtRulerTestAccess::image(*rulerOf(pSecond)).copy();
+    const QImage before1 = rulerOf(set.first())->image().copy();
+    const QImage before2 = rulerOf(pSecond)->image().copy();
     TestSupport::settings()->setValue(Settings::kBackground1, QColor(Qt::cyan));
-    QVERIFY(QtRulerTestAccess::image(*rulerOf(set.first())) != before1);
-    QVERIFY(QtRulerTestAccess::image(*rulerOf(pSecond)) != before2);
+    QVERIFY(rulerOf(set.first())->image() != before1);
+    QVERIFY(rulerOf(pSecond)->image() != before2);
 }
 
 void TestRulerSet::closingOneKeepsTheOther()

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettingsFile.h"
 #include "settings/QtSettingsTable.h"
 #include "window/MainWindow.h"
@@ -305,7 +306,7 @@ void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
         QCOMPARE(pApp->settings()->value(Settings::kMetric), 2);
         // A run that ends with a vertical ruler.
         MainWindow window(pApp->settings());
-        window.findChild<QtRuler *>()->setOrientation(Qt::Vertical);
+        window.findChild<QtRuler *>()->model()->setOrientation(Qt::Vertical);
     }
     const QString text = TestSupport::readTextFile(iniFile());
     QVERIFY(text.contains(QStringLiteral("zzUnknown=kept")));
@@ -315,7 +316,7 @@ void TestSettingsFile::unknownKeysKeptAndOrientationNeverWritten()
 
     auto pApp = makeApp();
     MainWindow window(pApp->settings());
-    QCOMPARE(window.findChild<QtRuler *>()->orientation(), Qt::Horizontal);
+    QCOMPARE(window.findChild<QtRuler *>()->model()->orientation(), Qt::Horizontal);
     QCOMPARE(pApp->settings()->value(Settings::kMetric), 2);
 }
 

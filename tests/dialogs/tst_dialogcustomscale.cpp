@@ -4,6 +4,7 @@
 #include "dialogs/QtDialogCustomScale.h"
 #include "dialogs/QtDialogSettings.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtCustomScaleStore.h"
 #include "window/MainWindow.h"
 
@@ -177,9 +178,9 @@ void TestDialogCustomScale::openedFromMenuWithSpan()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *pRuler = window.findChild<QtRuler *>();
     QTest::mouseMove(pRuler, QPoint(300, 40));
-    pRuler->toggleMarker();
+    pRuler->model()->toggleMarker();
     QTest::mouseMove(pRuler, QPoint(180, 40));
-    QCOMPARE(pRuler->spanPixels(), 120.0);
+    QCOMPARE(pRuler->model()->measurement().rSpan, 120.0);
     auto *pSetScale = window.findChild<QAction *>(QStringLiteral("actionSetScale"));
     QVERIFY(pSetScale);
     QString strQuestion;
@@ -193,7 +194,7 @@ void TestDialogCustomScale::openedFromMenuWithSpan()
     QVERIFY2(strQuestion.contains(QStringLiteral("span of 120 px")), qPrintable(strQuestion));
     QCOMPARE(store()->scale().unit(), QStringLiteral("ft"));
     QCOMPARE(store()->scale().pixelsPerUnit(), 10.0);
-    const QString strReading = pRuler->readingText();
+    const QString strReading = pRuler->model()->measurement().strCopied;
     QVERIFY2(strReading == QStringLiteral("\u0394 -12.0 ft"), qPrintable(strReading));
 }
 

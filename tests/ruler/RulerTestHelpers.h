@@ -3,7 +3,7 @@
 #include "app/QtApplication.h"
 #include "base/QtRulerScale.h"
 #include "ruler/QtRuler.h"
-#include "support/QtRulerTestAccess.h"
+#include "ruler/QtRulerModel.h"
 #include "support/RecordingPaintDevice.h"
 
 #include <QVector>

@@ -202,7 +202,8 @@ void TestEdgeSnap::snapping()
     pressKey(Qt::Key_S);
     QVERIFY(TestSupport::settings()->value(Settings::kSnapToEdges));
     pointAt(pointer, firstHalf, alt ? Qt::AltModifier : Qt::NoModifier);
-    QCOMPARE(m_pRuler->readingText(), QStringLiteral("%1 px").arg(qRound(distanceOf(expected))));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied,
+             QStringLiteral("%1 px").arg(qRound(distanceOf(expected))));
     QCOMPARE(m_pRuler->edgeSnap()->snapped().has_value(), snaps);
 }
 
@@ -223,8 +224,8 @@ void TestEdgeSnap::markerOnSnappedEdge()
     TestSupport::settings()->setValue(Settings::kSnapToEdges, true);
     pointAt(102);
     pressKey(Qt::Key_M);
-    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
-    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), distanceOf(100));
+    QVERIFY(m_pRuler->model()->marker().has_value());
+    QCOMPARE(m_pRuler->model()->marker().value_or(-1), distanceOf(100));
 }
 
 void TestEdgeSnap::gap_data()
@@ -272,15 +273,15 @@ void TestEdgeSnap::gap()
     showRuler(Qt::Orientation(orientation), upward);
     pointAt(pointer);
     pressKey(Qt::Key_G);
-    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
-    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), qMin(distanceOf(before), distanceOf(after)));
-    QCOMPARE(m_pRuler->readingText(), kDelta + copied);
+    QVERIFY(m_pRuler->model()->marker().has_value());
+    QCOMPARE(m_pRuler->model()->marker().value_or(-1), qMin(distanceOf(before), distanceOf(after)));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, kDelta + copied);
     const int nPixels = qRound(after - before);
     QVERIFY2(valueBoxText().endsWith(QStringLiteral(" | %1 px").arg(nPixels)),
              qPrintable(valueBoxText()));
     // The pointer's next move takes the indicator back.
     pointAt(pointer + 5);
-    QVERIFY(m_pRuler->readingText() != kDelta + copied);
+    QVERIFY(m_pRuler->model()->measurement().strCopied != kDelta + copied);
 }
 
 void TestEdgeSnap::gapWithoutEdge_data()
@@ -317,7 +318,7 @@ void TestEdgeSnap::gapWithoutEdge()
     pointAt(pointer, firstHalf);
     pressKey(Qt::Key_G);
     QCOMPARE(valueBoxText(), notice);
-    QVERIFY(!QtRulerTestAccess::hasMarker(*m_pRuler));
+    QVERIFY(!m_pRuler->model()->marker().has_value());
     pointAt(pointer + 1, firstHalf);
     QVERIFY(valueBoxText() != notice);
 }
@@ -348,7 +349,7 @@ void TestEdgeSnap::emptyScreen()
     pointAt(120);
     pressKey(Qt::Key_G);
     QCOMPARE(valueBoxText(), notice);
-    QVERIFY(!QtRulerTestAccess::hasMarker(*m_pRuler));
+    QVERIFY(!m_pRuler->model()->marker().has_value());
     pointAt(121);
     pressKey(Qt::Key_S);
     QCOMPARE(valueBoxText(), notice);

@@ -93,7 +93,7 @@ QStringList TestRulerCustomUnit::scaleTexts()
     RecordingPaintDevice device(m_pRuler->size(), m_pRuler->logicalDpiX(), m_pRuler->logicalDpiY());
     {
         QPainter painter(&device);
-        QtRulerTestAccess::paintScale(*m_pRuler, &painter);
+        m_pRuler->scaleDrawing().draw(&painter, m_pRuler->model()->frame());
     }
     return device.texts();
 }
@@ -138,9 +138,9 @@ void TestRulerCustomUnit::customScaleDrawn()
     const double rStep = expectedStep(pixelsPerUnit, dpi());
     const double rMantissa = rStep / std::pow(10.0, std::floor(std::log10(rStep) + 1e-9));
     const int nSubdivisions = qRound(rMantissa) == 5 ? 5 : 10;
-    QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), nSubdivisions);
-    QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler),
-                          rStep * pixelsPerUnit / nSubdivisions));
+    QCOMPARE(m_pRuler->scaleDrawing().ticks().size(), nSubdivisions);
+    QVERIFY(
+        qFuzzyCompare(m_pRuler->scaleDrawing().spacing(), rStep * pixelsPerUnit / nSubdivisions));
     const QStringList listTexts = scaleTexts();
     QCOMPARE(listTexts.last(), unit + QStringLiteral(" (scale)"));
     QCOMPARE(listTexts.value(0), QStringLiteral("0"));
@@ -155,8 +155,8 @@ void TestRulerCustomUnit::customScaleDrawn()
         reading = QLocale().toString(2.5, 'f', 1) + QLatin1Char(' ') + unit;
     const double rZero = scaleOf(*m_pRuler).margin(Qt::Horizontal);
     const double rValue = reading.section(QLatin1Char(' '), 0, 0).replace(',', '.').toDouble();
-    QtRulerTestAccess::setPointer(*m_pRuler, QPointF(rZero + rValue * pixelsPerUnit, 40));
-    QCOMPARE(m_pRuler->readingText(), reading);
+    m_pRuler->model()->movePointer(QPointF(rZero + rValue * pixelsPerUnit, 40));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, reading);
     RecordingPaintDevice device(m_pRuler->size(), dpi(), dpi());
     recordPaint(*m_pRuler, &device);
     QCOMPARE(device.texts().join(QString()), reading);
@@ -178,16 +178,17 @@ void TestRulerCustomUnit::pixelsAt100()
     QVERIFY(showRuler());
     const double rDevice = 10.0 * dpi() / 96;
     pApp->settings()->setValue(Settings::kPixelsAt100, true);
-    QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler), rDevice));
+    QVERIFY(qFuzzyCompare(m_pRuler->scaleDrawing().spacing(), rDevice));
     QCOMPARE(scaleTexts().last(), QStringLiteral("100 px (at 100 %)"));
 
     // 150 device pixels at 144 dpi are 100 pixels at 100 %.
     const double rZero = scaleOf(*m_pRuler).margin(Qt::Horizontal);
-    QtRulerTestAccess::setPointer(*m_pRuler, QPointF(rZero, 40));
-    m_pRuler->toggleMarker();
-    QtRulerTestAccess::setPointer(*m_pRuler, QPointF(rZero + 150, 40));
+    m_pRuler->model()->movePointer(QPointF(rZero, 40));
+    m_pRuler->model()->toggleMarker();
+    m_pRuler->model()->movePointer(QPointF(rZero + 150, 40));
     const int nAt100 = qRound(150 * 96 / dpi());
-    QCOMPARE(m_pRuler->readingText(), QStringLiteral("\u0394 %1 px").arg(nAt100));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied,
+             QStringLiteral("\u0394 %1 px").arg(nAt100));
     RecordingPaintDevice device(m_pRuler->size(), dpi(), dpi());
     recordPaint(*m_pRuler, &device);
     QCOMPARE(device.texts().join(QString()), QStringLiteral("\u0394 %1 | %2 px")
@@ -195,8 +196,8 @@ void TestRulerCustomUnit::pixelsAt100()
                                                  .arg(nAt100));
 
     pApp->settings()->setValue(Settings::kPixelsAt100, false);
-    QCOMPARE(QtRulerTestAccess::spacing(*m_pRuler), 10.0);
-    QCOMPARE(m_pRuler->readingText(), QStringLiteral("\u0394 150 px"));
+    QCOMPARE(m_pRuler->scaleDrawing().spacing(), 10.0);
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, QStringLiteral("\u0394 150 px"));
     QCOMPARE(scaleTexts().last(), QStringLiteral("100 px"));
 }
 
@@ -210,8 +211,8 @@ void TestRulerCustomUnit::pixelsAt100FollowsScreen()
     const QtScreenMetrics here = m_pRuler->screenMetrics();
     for (const int nDpi : {120, 144, 96}) {
         m_pWindow->followScreenMetrics(QtScreenMetrics(nDpi, nDpi, here.size(), here.id()));
-        QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler), 10.0 * nDpi / 96));
-        QVERIFY(qFuzzyCompare(QtRulerTestAccess::value(*m_pRuler, nDpi), 0.96));
+        QVERIFY(qFuzzyCompare(m_pRuler->scaleDrawing().spacing(), 10.0 * nDpi / 96));
+        QVERIFY(qFuzzyCompare(m_pRuler->model()->unit().valueFunction()(nDpi), 0.96));
     }
 }
 

@@ -186,7 +186,7 @@ void TestRulerMarker::readingFromMarker()
     const double rMarker = zero() + 100.0;
     pointAt(rMarker);
     pressKey(Qt::Key_M);
-    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QVERIFY(m_pRuler->model()->marker().has_value());
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("0.0"));
 
     pointAt(rMarker + inches * dpi());
@@ -220,7 +220,7 @@ void TestRulerMarker::clearing()
     pointAt(rMarker);
     sendMouse(QEvent::MouseButtonPress, Qt::MiddleButton);
     sendMouse(QEvent::MouseButtonRelease, Qt::MiddleButton);
-    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QVERIFY(m_pRuler->model()->marker().has_value());
     const double rElsewhere = zero() + 0.5 * dpi();
     pointAt(rElsewhere);
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("-1.5"));
@@ -236,7 +236,7 @@ void TestRulerMarker::clearing()
     else
         sendMouse(QEvent::MouseButtonPress, Qt::MiddleButton);
 
-    QCOMPARE(QtRulerTestAccess::hasMarker(*m_pRuler), !cleared);
+    QCOMPARE(m_pRuler->model()->marker().has_value(), !cleared);
     pointAt(zero() + 1.0 * dpi());
     QString strExpected = QStringLiteral("1.0"); // from the zero
     if (how == QLatin1String("Shift+M"))
@@ -273,7 +273,7 @@ void TestRulerMarker::keepsPlaceOnScale()
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     pointAt(zero() + 60.0 - 0.5 * dpi());
     QCOMPARE(valueBoxText(), kDelta + QStringLiteral("-0.5"));
-    QVERIFY(QtRulerTestAccess::hasMarker(*m_pRuler));
+    QVERIFY(m_pRuler->model()->marker().has_value());
 }
 
 void TestRulerMarker::markerLinePainted_data()
@@ -306,7 +306,7 @@ void TestRulerMarker::markerLinePainted()
     pointAt(250.0);
 
     const QImage image = renderRuler(*m_pRuler);
-    const QImage &cached = QtRulerTestAccess::image(*m_pRuler);
+    const QImage &cached = m_pRuler->image();
     const bool bHorizontal = orientation == Qt::Horizontal;
     const int nLength = bHorizontal ? image.width() : image.height();
     const int nThickness = bHorizontal ? image.height() : image.width();

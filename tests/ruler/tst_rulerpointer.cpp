@@ -94,7 +94,7 @@ void TestRulerPointer::moveWithoutLeftButtonKeepsWindow()
         QTest::qWait(0); // let pending paints happen before counting
         const int nPaints = m_nPaints;
         send(QEvent::MouseMove, ptOrigin + ptLocal, Qt::NoButton, eButton);
-        QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), ptLocal);
+        QCOMPARE(m_pRuler->model()->pointer(), ptLocal);
         QCOMPARE(m_pWindow->pos(), kWindowStart);
         QTRY_VERIFY(m_nPaints > nPaints); // the indicator follows
     }
@@ -114,7 +114,7 @@ void TestRulerPointer::leftDragMovesWindowByTravel()
         QCOMPARE(m_pRuler->mapFromGlobal(ptScreen.toPoint()), QPoint(120, 40));
     }
     send(QEvent::MouseButtonRelease, ptPress, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+    QCOMPARE(m_pRuler->heldButton(), Qt::NoButton);
     const QPoint ptReleased = m_pWindow->pos();
     send(QEvent::MouseMove, ptPress + QPointF(5, 5), Qt::NoButton, Qt::NoButton);
     QCOMPARE(m_pWindow->pos(), ptReleased);
@@ -137,7 +137,7 @@ void TestRulerPointer::rightPressEndsDrag()
     send(QEvent::MouseButtonRelease, ptPress + QPointF(40, 20), Qt::RightButton, Qt::LeftButton);
     send(QEvent::MouseMove, ptPress + QPointF(80, 30), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(m_pWindow->pos(), ptDragged);
-    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+    QCOMPARE(m_pRuler->heldButton(), Qt::NoButton);
 }
 
 // A left press that closes the context menu reaches the ruler, its release
@@ -154,7 +154,7 @@ void TestRulerPointer::lostReleaseEndsDrag()
     for (int nStep = 2; nStep <= 10; ++nStep)
         send(QEvent::MouseMove, ptPress + QPointF(10, 6) * nStep, Qt::NoButton, Qt::NoButton);
     QCOMPARE(m_pWindow->pos(), ptDragged);
-    QCOMPARE(QtRulerTestAccess::button(*m_pRuler), Qt::NoButton);
+    QCOMPARE(m_pRuler->heldButton(), Qt::NoButton);
     send(QEvent::MouseMove, ptPress + QPointF(150, 90), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(m_pWindow->pos(), ptDragged);
 }
@@ -164,12 +164,12 @@ void TestRulerPointer::fractionalPositionsKept()
 {
     const QPointF ptOrigin = m_pRuler->mapToGlobal(QPoint(0, 0));
     send(QEvent::MouseMove, ptOrigin + QPointF(10.25, 20.75), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(10.25, 20.75));
+    QCOMPARE(m_pRuler->model()->pointer(), QPointF(10.25, 20.75));
 
     const QPointF ptPress = ptOrigin + QPointF(50.4, 30.6); // the screen rounds to (50, 31)
     send(QEvent::MouseButtonPress, ptPress, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, ptPress + QPointF(7.3, 7.3), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(57.7, 37.9));
+    QCOMPARE(m_pRuler->model()->pointer(), QPointF(57.7, 37.9));
     // (57.7, 37.9) on the screen rounds to (58, 38): 8 and 7 pixels of travel.
     QCOMPARE(m_pWindow->pos(), kWindowStart + QPoint(8, 7));
 }

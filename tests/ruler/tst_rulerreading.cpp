@@ -162,12 +162,13 @@ void TestRulerReading::boxInsideRuler()
     constexpr double kThickness = 96.0;
     m_pReading->setUnit(centimetres());
     m_pReading->setShowPixels(pixels);
-    const QRectF rectBox = m_pReading->box(position, position - 15.0, kThickness, kLength);
+    const QtValueBox box = m_pReading->box(position, position - 15.0, kThickness, kLength);
+    const QRectF &rectBox = box.rect;
     QVERIFY(rectBox.left() >= 0.0);
     QVERIFY(rectBox.right() <= kLength);
     QCOMPARE(rectBox.center().y(), kThickness / 2);
     QCOMPARE(qFuzzyCompare(rectBox.center().x(), position), centred);
-    QVERIFY(QRectF(0, 0, kLength, kThickness).contains(m_pReading->inkRect(rectBox)));
+    QVERIFY(QRectF(0, 0, kLength, kThickness).contains(box.rectInk));
 }
 
 void TestRulerReading::placement_data()

@@ -41,7 +41,7 @@ protected:
     {
         if (pObject == m_pRuler && pEvent->type() == QEvent::Paint) {
             ++nPaints;
-            ptPainted = QtRulerTestAccess::pointer(*m_pRuler);
+            ptPainted = m_pRuler->model()->pointer();
             regionPainted = static_cast<QPaintEvent *>(pEvent)->region();
         }
         return false;
@@ -160,7 +160,7 @@ void TestRulerRepaint::moveThrough(const QVector<QPoint> &vPoints)
         }
     }
     const QPointF ptLast = QPointF(vPoints.last()) + (onX11() ? QPointF() : kFraction);
-    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), ptLast);
+    QTRY_COMPARE(m_pRuler->model()->pointer(), ptLast);
     QTRY_COMPARE(m_pWatch->ptPainted, ptLast);
 }
 
@@ -217,7 +217,7 @@ void TestRulerRepaint::movesKeepFullRepaintPicture()
     if (marker) {
         moveThrough({QPoint(m_pRuler->width() / 3, m_pRuler->height() / 3)});
         const int nPaints = m_pWatch->nPaints;
-        m_pRuler->toggleMarker();
+        m_pRuler->model()->toggleMarker();
         QTRY_VERIFY(m_pWatch->nPaints > nPaints);
     }
     const bool bHorizontal = orientation == Qt::Horizontal;

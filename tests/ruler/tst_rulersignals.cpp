@@ -96,7 +96,7 @@ QSize TestRulerSignals::defaultSize(Qt::Orientation eOrientation) const
 
 void TestRulerSignals::shortenWindow(Qt::Orientation eOrientation)
 {
-    m_pRuler->setOrientation(eOrientation);
+    m_pRuler->model()->setOrientation(eOrientation);
     const QSize sizeDefault = defaultSize(eOrientation);
     const QSize sizeShort = eOrientation == Qt::Horizontal
                                 ? QSize(sizeDefault.width() - 100, sizeDefault.height())
@@ -129,15 +129,15 @@ void TestRulerSignals::orientationLaysOutWindow()
     const int nDpiY = m_pRuler->logicalDpiY();
     const int nLength = defaultSize(Qt::Horizontal).width();
 
-    m_pRuler->setOrientation(Qt::Vertical);
+    m_pRuler->model()->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->size(), QSize(nDpiX, qMin(nLength, sizeScreen.height())));
     QCOMPARE(m_pWindow->minimumWidth(), nDpiX);
     QCOMPARE(m_pWindow->maximumWidth(), nDpiX);
     QCOMPARE(m_pWindow->maximumHeight(), sizeScreen.height());
-    QTRY_COMPARE(QtRulerTestAccess::image(*m_pRuler).size(), m_pRuler->size());
-    QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), 10);
+    QTRY_COMPARE(m_pRuler->image().size(), m_pRuler->size());
+    QCOMPARE(m_pRuler->scaleDrawing().ticks().size(), 10);
 
-    m_pRuler->setOrientation(Qt::Horizontal);
+    m_pRuler->model()->setOrientation(Qt::Horizontal);
     QCOMPARE(m_pWindow->size(), QSize(qMin(nLength, sizeScreen.height()), nDpiY));
     QCOMPARE(m_pWindow->minimumHeight(), nDpiY);
     QCOMPARE(m_pWindow->maximumHeight(), nDpiY);
@@ -159,7 +159,7 @@ void TestRulerSignals::styleChangeRedrawsWithoutResizing()
     QFETCH(Change, change);
     shortenWindow(Qt::Horizontal);
     const QSize sizeBefore = m_pWindow->size();
-    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
+    const QImage before = m_pRuler->image().copy();
     QCoreApplication::processEvents(); // paints still due from the resize
     PaintCounter counter;
     m_pRuler->installEventFilter(&counter);
@@ -182,7 +182,7 @@ void TestRulerSignals::styleChangeRedrawsWithoutResizing()
         break;
     }
     }
-    QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before);
+    QVERIFY(m_pRuler->image() != before);
     QTRY_VERIFY(counter.m_nPaints > 0);
     QCOMPARE(m_pWindow->size(), sizeBefore);
 }
@@ -211,19 +211,19 @@ void TestRulerSignals::unitChangeKeepsOrientation()
     QFETCH(double, inchReads);
     shortenWindow(orientation);
     const QSize sizeBefore = m_pWindow->size();
-    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
+    const QImage before = m_pRuler->image().copy();
 
     TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QCOMPARE(m_pWindow->size(), sizeBefore);
-    QCOMPARE(QtRulerTestAccess::ticks(*m_pRuler).size(), ticks);
-    QVERIFY(QtRulerTestAccess::image(*m_pRuler) != before || metric == 42);
+    QCOMPARE(m_pRuler->scaleDrawing().ticks().size(), ticks);
+    QVERIFY(m_pRuler->image() != before || metric == 42);
     const double rDpiAlong =
         orientation == Qt::Horizontal ? m_pRuler->logicalDpiX() : m_pRuler->logicalDpiY();
     // Ten pixels, a sixteenth of an inch or a millimetre.
     const double rSpacing = metric == 0 ? 10.0 : rDpiAlong / (metric == 2 ? 16.0 : 25.4);
-    QVERIFY(qFuzzyCompare(QtRulerTestAccess::spacing(*m_pRuler), rSpacing));
+    QVERIFY(qFuzzyCompare(m_pRuler->scaleDrawing().spacing(), rSpacing));
     const double rExpected = inchReads < 0 ? rDpiAlong / 100 : inchReads;
-    QVERIFY(qFuzzyCompare(QtRulerTestAccess::value(*m_pRuler, rDpiAlong), rExpected));
+    QVERIFY(qFuzzyCompare(m_pRuler->model()->unit().valueFunction()(rDpiAlong), rExpected));
 }
 
 void TestRulerSignals::indicatorOrDirectionKeepsSize_data()
@@ -246,7 +246,7 @@ void TestRulerSignals::indicatorOrDirectionKeepsSize()
     const QSize sizeShortened = m_pWindow->size();
     QVERIFY(sizeShortened != defaultSize(orientation));
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
-    const QImage before = QtRulerTestAccess::image(*m_pRuler).copy();
+    const QImage before = m_pRuler->image().copy();
 
     QtApplication *pApp = TestSupport::application();
     if (indicator)
@@ -254,16 +254,16 @@ void TestRulerSignals::indicatorOrDirectionKeepsSize()
     else
         pApp->settings()->setValue(Settings::kVerticalUp, true);
     QCOMPARE(m_pWindow->size(), sizeShortened);
-    QCOMPARE(m_pRuler->orientation(), orientation);
+    QCOMPARE(m_pRuler->model()->orientation(), orientation);
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
     // A vertical ruler that now counts upwards shows its scale turned.
-    const QImage after = QtRulerTestAccess::image(*m_pRuler);
+    const QImage after = m_pRuler->image();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after != before, orientation == Qt::Vertical && !indicator);
 
     // A change of orientation keeps the length too.
     const Qt::Orientation other = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
-    m_pRuler->setOrientation(other);
+    m_pRuler->model()->setOrientation(other);
     QCOMPARE(m_pWindow->size(), sizeShortened.transposed());
 }
 
@@ -272,7 +272,7 @@ void TestRulerSignals::resizeRedrawsImage()
     m_pWindow->resize(m_pWindow->width() - 57, m_pWindow->height());
     QCOMPARE(m_pWindow->width(), defaultSize(Qt::Horizontal).width() - 57);
     QTRY_COMPARE(m_pRuler->size(), rulerArea(*m_pWindow));
-    const QImage &image = QtRulerTestAccess::image(*m_pRuler);
+    const QImage &image = m_pRuler->image();
     QCOMPARE(image.size(), m_pRuler->size());
     // The far end keeps its margin: the last tick sits 4 mm or more before it.
     const double rMargin = scaleOf(*m_pRuler).margin(Qt::Horizontal);
@@ -280,7 +280,7 @@ void TestRulerSignals::resizeRedrawsImage()
     while (nLastInk > 0 && !isInk(image.pixel(nLastInk, 0)))
         --nLastInk;
     QVERIFY(nLastInk < image.width() - rMargin);
-    QVERIFY(nLastInk > image.width() - rMargin - QtRulerTestAccess::spacing(*m_pRuler) - 1);
+    QVERIFY(nLastInk > image.width() - rMargin - m_pRuler->scaleDrawing().spacing() - 1);
 }
 
 void TestRulerSignals::unchangedSettingKeepsLength_data()
@@ -299,10 +299,10 @@ void TestRulerSignals::unchangedSettingKeepsLength_data()
 // a setting nor a reset of them all turns the ruler.
 void TestRulerSignals::orientationIsTheRulers()
 {
-    QSignalSpy spyOrientation(m_pRuler, &QtRuler::orientationChanged);
+    QSignalSpy spyOrientation(m_pRuler->model(), &QtRulerModel::orientationChanged);
     QSignalSpy spySettings(TestSupport::settings(), &QtSettings::changed);
-    m_pRuler->setOrientation(Qt::Vertical);
-    m_pRuler->setOrientation(Qt::Vertical);
+    m_pRuler->model()->setOrientation(Qt::Vertical);
+    m_pRuler->model()->setOrientation(Qt::Vertical);
     QCOMPARE(spyOrientation.count(), 1);
     QCOMPARE(spyOrientation.at(0).at(0).value<Qt::Orientation>(), Qt::Vertical);
     QCOMPARE(spySettings.count(), 0);
@@ -310,7 +310,7 @@ void TestRulerSignals::orientationIsTheRulers()
     TestSupport::settings()->setValue(Settings::kVerticalUp, true);
     TestSupport::settings()->resetToDefaults();
     QCOMPARE(spyOrientation.count(), 1);
-    QCOMPARE(m_pRuler->orientation(), Qt::Vertical);
+    QCOMPARE(m_pRuler->model()->orientation(), Qt::Vertical);
     QCOMPARE(m_pWindow->width(), m_pRuler->logicalDpiX());
 }
 
@@ -330,7 +330,7 @@ void TestRulerSignals::unchangedSettingKeepsLength()
         pApp->settings()->setValue(Settings::kVerticalUp,
                                    pApp->settings()->value(Settings::kVerticalUp));
     else if (setting == QLatin1String("orientation"))
-        m_pRuler->setOrientation(m_pRuler->orientation());
+        m_pRuler->model()->setOrientation(m_pRuler->model()->orientation());
     else
         pApp->settings()->setValue(Settings::kMetric, pApp->settings()->value(Settings::kMetric));
     QCOMPARE(m_pWindow->size(), sizeShortened);

@@ -147,7 +147,7 @@ void TestX11EdgeSnap::pointAt(int nPlace)
         X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                              QString::number(ptGlobal.x()), QString::number(ptGlobal.y())});
     }
-    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
+    QTRY_COMPARE(m_pRuler->model()->pointer(), QPointF(pt));
 }
 
 void TestX11EdgeSnap::pressKey(Qt::Key eKey)
@@ -190,7 +190,7 @@ void TestX11EdgeSnap::snapsToColumns()
     showAgainstFixture(Qt::Orientation(orientation));
     pressKey(Qt::Key_S);
     pointAt(kFixtureAlong + pointer);
-    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + column));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, pixels(kFixtureAlong + column));
     QCOMPARE(m_pRuler->edgeSnap()->snapped().value_or(-1), double(kFixtureAlong + column));
 }
 
@@ -229,7 +229,7 @@ void TestX11EdgeSnap::gapInUnits()
         strExpected = QString::number(rInches * 2.54, 'f', 1) + QStringLiteral(" cm");
     else if (unit == InchUnit)
         strExpected = QString::number(rInches, 'f', 1) + QStringLiteral(" in");
-    QCOMPARE(m_pRuler->readingText(), kDelta + strExpected);
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, kDelta + strExpected);
 }
 
 // Alt held on the keyboard lets the indicator stand between edges.
@@ -238,14 +238,14 @@ void TestX11EdgeSnap::altMovesFreely()
     showAgainstFixture(Qt::Horizontal);
     pressKey(Qt::Key_S);
     pointAt(kFixtureAlong + 38);
-    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + 40));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, pixels(kFixtureAlong + 40));
     X11Session::xdotool({QStringLiteral("keydown"), QStringLiteral("alt")});
     pointAt(kFixtureAlong + 37);
-    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + 37));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, pixels(kFixtureAlong + 37));
     QVERIFY(!m_pRuler->edgeSnap()->snapped());
     X11Session::xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
     pointAt(kFixtureAlong + 38);
-    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + 40));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, pixels(kFixtureAlong + 40));
 }
 
 // After the fixture moved, the next G (once the strip read before is old)
@@ -255,7 +255,7 @@ void TestX11EdgeSnap::gapAfterFixtureMoved()
     showAgainstFixture(Qt::Horizontal);
     pointAt(kFixtureAlong + 230);
     pressKey(Qt::Key_G);
-    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), distanceOf(kFixtureAlong + 200));
+    QCOMPARE(m_pRuler->model()->marker().value_or(-1), distanceOf(kFixtureAlong + 200));
     m_pFixture->move(m_pFixture->pos() + QPoint(kMove, 0));
     const QRect rectBox(kRulerHorizontal + QPoint(kFixtureAlong + 200 + kMove, -1), QSize(1, 1));
     QTRY_COMPARE(X11Session::screenshot(rectBox).pixel(0, 0), qRgb(40, 60, 220));
@@ -264,8 +264,8 @@ void TestX11EdgeSnap::gapAfterFixtureMoved()
     QTest::qWait(QtEdgeSnap::kMaximumAge + 1);
     pointAt(kFixtureAlong + kMove + 230);
     pressKey(Qt::Key_G);
-    QCOMPARE(QtRulerTestAccess::marker(*m_pRuler), distanceOf(kFixtureAlong + 200 + kMove));
-    QCOMPARE(m_pRuler->readingText(), kDelta + QStringLiteral("60 px"));
+    QCOMPARE(m_pRuler->model()->marker().value_or(-1), distanceOf(kFixtureAlong + 200 + kMove));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, kDelta + QStringLiteral("60 px"));
 }
 
 void TestX11EdgeSnap::againstScreenEdge_data()
@@ -323,16 +323,16 @@ void TestX11EdgeSnap::againstScreenEdge()
             X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                  QString::number(ptGlobal.x()), QString::number(ptGlobal.y())});
         }
-        QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
+        QTRY_COMPARE(m_pRuler->model()->pointer(), QPointF(pt));
     };
     pointAtEdge(kFixtureAlong + 230);
     pressKey(Qt::Key_G);
-    QCOMPARE(m_pRuler->readingText(), kDelta + QStringLiteral("60 px"));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, kDelta + QStringLiteral("60 px"));
 
     pressKey(Qt::Key_Escape);
     pressKey(Qt::Key_S);
     pointAtEdge(kFixtureAlong + 197);
-    QCOMPARE(m_pRuler->readingText(), pixels(kFixtureAlong + 200));
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, pixels(kFixtureAlong + 200));
     QCOMPARE(m_pRuler->edgeSnap()->snapped().value_or(-1), double(kFixtureAlong + 200));
     // The mark stands on the side that was read.
     const QRectF rectMark = m_pRuler->edgeSnap()->mark().boundingRect();

@@ -6,6 +6,7 @@
 #include "measure/QtMeasureLayer.h"
 #include "measure/QtMeasureWindow.h"
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
 #include "window/QtRulerMenu.h"
@@ -263,7 +264,7 @@ void TestCommands::toggleOrientationTwice()
     QtRuler *pRuler = m_pWindow->findChild<QtRuler *>();
     QWidget *pRight = gripOf(*m_pWindow, "QtBevelRight");
     QWidget *pBottom = gripOf(*m_pWindow, "QtBevelBottom");
-    QCOMPARE(pRuler->orientation(), Qt::Horizontal);
+    QCOMPARE(pRuler->model()->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
     const QSize sizeScreen = m_pWindow->screen()->geometry().size();
@@ -272,7 +273,7 @@ void TestCommands::toggleOrientationTwice()
     m_pWindow->resize(sizeScreen.width(), nThickness);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(pRuler->orientation(), Qt::Vertical);
+    QCOMPARE(pRuler->model()->orientation(), Qt::Vertical);
     QVERIFY(!pRight->isVisible());
     QVERIFY(pBottom->isVisible());
     QCOMPARE(m_pWindow->size(), QSize(nThickness, sizeScreen.height()));
@@ -281,7 +282,7 @@ void TestCommands::toggleOrientationTwice()
     m_pWindow->resize(nThickness, nShorter);
 
     pressKey(*m_pWindow, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(pRuler->orientation(), Qt::Horizontal);
+    QCOMPARE(pRuler->model()->orientation(), Qt::Horizontal);
     QVERIFY(pRight->isVisible());
     QVERIFY(!pBottom->isVisible());
     QCOMPARE(m_pWindow->size(), QSize(nShorter, nThickness));
@@ -310,7 +311,7 @@ void TestCommands::shortcutsMatchExactly()
     QFETCH(int, modifiers);
     const QSize size = m_pWindow->size();
     pressKey(*m_pWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(m_pWindow->findChild<QtRuler *>()->orientation(), Qt::Horizontal);
+    QCOMPARE(m_pWindow->findChild<QtRuler *>()->model()->orientation(), Qt::Horizontal);
     QVERIFY(m_pWindow->isVisible());
     QVERIFY(!m_pWindow->isMinimized());
     QCOMPARE(m_pWindow->size(), size);

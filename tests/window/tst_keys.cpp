@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -154,7 +155,8 @@ void TestKeys::keyTable()
         QCOMPARE(m_pWindow->height(), m_pWindow->logicalDpiY());
     else
         QCOMPARE(m_pWindow->width(), m_pWindow->logicalDpiX());
-    QCOMPARE(m_pWindow->findChild<QtRuler *>()->orientation(), Qt::Orientation(orientation));
+    QCOMPARE(m_pWindow->findChild<QtRuler *>()->model()->orientation(),
+             Qt::Orientation(orientation));
 }
 
 void TestKeys::limits_data()

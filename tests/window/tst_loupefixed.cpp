@@ -163,7 +163,7 @@ void TestLoupeFixed::followsReading()
     if (key)
         pressKey(key);
     const QString strReading = reading.isEmpty() ? pixels(kFixtureAlong + column) : reading;
-    QCOMPARE(m_pRuler->readingText(), strReading);
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, strReading);
     QCOMPARE(m_pLoupe->readingText(), strReading);
     QCOMPARE(markedPixel(), m_pRuler->mapToGlobal(QPoint(kFixtureAlong + column, 0)) +
                                 QPoint(0, m_pRuler->height()));
@@ -178,7 +178,7 @@ void TestLoupeFixed::followsReading()
 void TestLoupeFixed::followsZeroOffRuler()
 {
     showRuler();
-    const QPoint ptZero = m_pRuler->readout().ptZero;
+    const QPoint ptZero = m_pRuler->model()->measurement().ptZero;
     pressKey(Qt::Key_Right, Qt::ShiftModifier);
     const QPoint ptMoved = m_pRuler->mapToGlobal(ptZero);
     QTRY_COMPARE(markedPixel().x(), ptMoved.x());

@@ -103,7 +103,7 @@ QStringList scaleTexts(QtRuler &ruler)
 {
     RecordingPaintDevice device(ruler.size(), ruler.logicalDpiX(), ruler.logicalDpiY());
     QPainter painter(&device);
-    QtRulerTestAccess::paintScale(ruler, &painter);
+    ruler.scaleDrawing().draw(&painter, ruler.model()->frame());
     painter.end();
     return device.texts();
 }
@@ -154,7 +154,7 @@ void TestScreenFollow::resolutionChange()
     QVERIFY(pRuler);
     if (orientation == Qt::Vertical)
         m_pWindow->findChild<QAction *>(QStringLiteral("actionToggleOrientation"))->trigger();
-    QCOMPARE(pRuler->orientation(), orientation);
+    QCOMPARE(pRuler->model()->orientation(), orientation);
     m_pWindow->followScreenMetrics(metricsAt(from));
     const QSize sizeBefore = m_pWindow->size();
     m_pWindow->followScreenMetrics(metricsAt(to));
@@ -169,7 +169,7 @@ void TestScreenFollow::resolutionChange()
     QCOMPARE(m_pWindow->findChild<QWidget *>(QStringLiteral("QtBevelRight"))->width(), nGrip);
     QCOMPARE(m_pWindow->findChild<QWidget *>(QStringLiteral("QtBevelBottom"))->height(), nGrip);
     QTRY_COMPARE(pRuler->size(), rulerArea(*m_pWindow));
-    QTRY_COMPARE(QtRulerTestAccess::image(*pRuler).size(), pRuler->size());
+    QTRY_COMPARE(pRuler->image().size(), pRuler->size());
 
     const QImage image = renderRuler(*pRuler);
     const int nLength = bHorizontal ? image.width() : image.height();
@@ -185,7 +185,7 @@ void TestScreenFollow::resolutionChange()
                                 .arg(i)
                                 .arg(vInk.at(i))
                                 .arg(vExpected.at(i))));
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), scale.spacing(Metric(metric), orientation));
+    QCOMPARE(pRuler->scaleDrawing().spacing(), scale.spacing(Metric(metric), orientation));
 }
 
 // The user's length survives a change unless the new screen is shorter.
@@ -201,9 +201,9 @@ void TestScreenFollow::lengthKeptWhereScreenAllows()
     QCOMPARE(m_pWindow->size(), QSize(500, 96));
     QCOMPARE(m_pWindow->maximumWidth(), 500);
     // A change of orientation keeps the length where the screen allows it.
-    pRuler->setOrientation(Qt::Vertical);
+    pRuler->model()->setOrientation(Qt::Vertical);
     QCOMPARE(m_pWindow->size(), QSize(96, 400));
-    pRuler->setOrientation(Qt::Horizontal);
+    pRuler->model()->setOrientation(Qt::Horizontal);
     QCOMPARE(m_pWindow->size(), QSize(400, 96));
 }
 
@@ -249,22 +249,22 @@ void TestScreenFollow::calibrationStretchesScale()
     TestSupport::settings()->setValue(Settings::kMetric, Metric(metric));
     QtRuler *pRuler = showWindow();
     QVERIFY(pRuler);
-    const double rLogical = QtRulerTestAccess::spacing(*pRuler);
+    const double rLogical = pRuler->scaleDrawing().spacing();
     const QString strId = pRuler->screenMetrics().id();
     QtCalibrationStore *pStore = TestSupport::settings()->calibration();
 
     pStore->setFactor(strId, 1.25);
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), stretched ? rLogical * 1.25 : rLogical);
+    QCOMPARE(pRuler->scaleDrawing().spacing(), stretched ? rLogical * 1.25 : rLogical);
     QVERIFY2(scaleTexts(*pRuler).contains(label),
              qPrintable(scaleTexts(*pRuler).join(QLatin1Char('|'))));
 
     // Another screen's factor leaves this ruler alone.
     pStore->setFactor(strId + QStringLiteral("_other"), 2.0);
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), stretched ? rLogical * 1.25 : rLogical);
+    QCOMPARE(pRuler->scaleDrawing().spacing(), stretched ? rLogical * 1.25 : rLogical);
     pStore->reset(strId + QStringLiteral("_other"));
 
     pStore->reset(strId);
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler), rLogical);
+    QCOMPARE(pRuler->scaleDrawing().spacing(), rLogical);
     QVERIFY(scaleTexts(*pRuler).contains(MetricNames::label(Metric(metric))));
     QVERIFY(!scaleTexts(*pRuler).contains(label) || !stretched);
 }
@@ -278,12 +278,12 @@ void TestScreenFollow::screenWithFactorUsesIt()
     const QtScreenMetrics metricsHome = pRuler->screenMetrics();
     TestSupport::settings()->calibration()->setFactor(kOtherScreen, 0.5);
     m_pWindow->followScreenMetrics(QtScreenMetrics(120, 120, QSize(1600, 900), kOtherScreen));
-    QCOMPARE(QtRulerTestAccess::spacing(*pRuler),
+    QCOMPARE(pRuler->scaleDrawing().spacing(),
              QtRulerScale(120, 120, 0.5).spacing(Centimeter, Qt::Horizontal));
     QVERIFY(scaleTexts(*pRuler).contains(QStringLiteral("Cm*")));
     m_pWindow->followScreenMetrics(metricsHome);
     QCOMPARE(
-        QtRulerTestAccess::spacing(*pRuler),
+        pRuler->scaleDrawing().spacing(),
         QtRulerScale(metricsHome.dpiX(), metricsHome.dpiY()).spacing(Centimeter, Qt::Horizontal));
     QVERIFY(scaleTexts(*pRuler).contains(QStringLiteral("Cm")));
 }

@@ -1,6 +1,6 @@
 #include "ruler/QtRuler.h"
+#include "ruler/QtRulerModel.h"
 #include "settings/QtSettings.h"
-#include "support/QtRulerTestAccess.h"
 #include "support/TestSupport.h"
 #include "support/X11Session.h"
 #include "window/MainWindow.h"
@@ -90,7 +90,7 @@ void TestX11DialogsLoupe::pointAt(int nPlace)
     const QPoint pt(nPlace, m_pRuler->height() - 5);
     X11Session::mouseMove(m_pRuler->mapToGlobal(pt + QPoint(1, 0)));
     X11Session::mouseMove(m_pRuler->mapToGlobal(pt));
-    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
+    QTRY_COMPARE(m_pRuler->model()->pointer(), QPointF(pt));
 }
 
 QAction *TestX11DialogsLoupe::menuAction(const QString &strName) const

@@ -3,7 +3,7 @@
 
 #include "ruler/BarFixture.h"
 #include "ruler/QtRuler.h"
-#include "support/QtRulerTestAccess.h"
+#include "ruler/QtRulerModel.h"
 #include "support/TestSupport.h"
 #include "window/MainWindow.h"
 #include "window/QtLoupe.h"
@@ -112,7 +112,7 @@ void TestX11LoupeReading::pointAt(int nPlace)
         X11Session::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                              QString::number(ptGlobal.x()), QString::number(ptGlobal.y())});
     }
-    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler), QPointF(pt));
+    QTRY_COMPARE(m_pRuler->model()->pointer(), QPointF(pt));
 }
 
 void TestX11LoupeReading::pressKey(int nKey, Qt::KeyboardModifiers eModifiers)
@@ -163,7 +163,7 @@ void TestX11LoupeReading::followsReading()
     if (key)
         pressKey(key);
     const QString strReading = reading.isEmpty() ? pixels(kFixtureAlong + column) : reading;
-    QCOMPARE(m_pRuler->readingText(), strReading);
+    QCOMPARE(m_pRuler->model()->measurement().strCopied, strReading);
     // Without another movement of the pointer.
     QCOMPARE(m_pLoupe->readingText(), strReading);
     QCOMPARE(markedPixel(), m_pRuler->mapToGlobal(QPoint(kFixtureAlong + column, 0)) +
@@ -201,8 +201,7 @@ void TestX11LoupeReading::rulerRowsAsDrawn()
         listSteps << QStringLiteral("mousemove_relative") << QStringLiteral("1")
                   << QStringLiteral("0");
     X11Session::xdotool(listSteps);
-    QTRY_COMPARE(QtRulerTestAccess::pointer(*m_pRuler),
-                 QPointF(nFrom + kSteps, m_pRuler->height() - 5));
+    QTRY_COMPARE(m_pRuler->model()->pointer(), QPointF(nFrom + kSteps, m_pRuler->height() - 5));
 
     // At once, without waiting for the screen.
     const QImage imageLoupe = m_pLoupe->grab().toImage();
