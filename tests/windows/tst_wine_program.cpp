@@ -194,6 +194,7 @@ private slots:
     void refusedFileReported_data();
     void refusedFileReported();
     void snapAndGapOnScreen();
+    void newRulerCrossesAndClosesAlone();
 
 private:
     // Opens the context menu over the ruler and reads it.
@@ -833,6 +834,40 @@ void TestWineProgram::snapAndGapOnScreen()
     // After the gap's mark, as xclip writes it in the test's locale.
     QTRY_VERIFY_WITH_TIMEOUT(copied().endsWith(QStringLiteral(" 60 px")), kSlowMs);
     closeWithKey();
+}
+
+// Ctrl+N opens a second ruler window crossing the first (a vertical one
+// beside the horizontal ruler); Ctrl+F4 in it closes that one alone, and
+// the program ends when the first closes too. The second, closed before
+// the end, is not kept in the settings file.
+void TestWineProgram::newRulerCrossesAndClosesAlone()
+{
+    QVERIFY(m_pProgram->start());
+    const QString strFirst = m_pProgram->windowId();
+    const QRect rectFirst = m_pProgram->geometry();
+    QVERIFY(rectFirst.width() > rectFirst.height());
+    clickAt(rectFirst.topLeft() + QPoint(rectFirst.width() / 6, 40));
+    const QStringList listBefore = m_pProgram->visibleWindows();
+    keys({QStringLiteral("ctrl+n")});
+    const QString strSecond = m_pProgram->waitForNewWindow(listBefore);
+    QVERIFY2(!strSecond.isEmpty(), "no second ruler");
+    const QRect rectSecond = WineProgram::windowGeometry(strSecond);
+    QVERIFY2(rectSecond.height() > rectSecond.width(),
+             qPrintable(QStringLiteral("second ruler %1 x %2")
+                            .arg(rectSecond.width())
+                            .arg(rectSecond.height())));
+    QCOMPARE(m_pProgram->geometry(), rectFirst);
+
+    clickAt(rectSecond.topLeft() + QPoint(40, rectSecond.height() / 6));
+    keys({QStringLiteral("ctrl+F4")});
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(strSecond), kSlowMs);
+    QVERIFY(isShown(strFirst));
+    QCOMPARE(m_pProgram->geometry(), rectFirst);
+
+    clickAt(rectFirst.topLeft() + QPoint(rectFirst.width() / 6, 40));
+    closeWithKey();
+    QSettings settings(m_pProgram->iniFile(), QSettings::IniFormat);
+    QVERIFY(!settings.childGroups().contains(QStringLiteral("MoreRulers")));
 }
 
 void TestWineProgram::closeWithKey()
