@@ -21,6 +21,8 @@ QtRulerSet::~QtRulerSet()
 {
     m_bEnding = true;
     qDeleteAll(m_listRulers);
+    for (const QPointer<MainWindow> &pClosed : qAsConst(m_listClosed))
+        delete pClosed.data();
 }
 
 void QtRulerSet::show()
@@ -66,6 +68,8 @@ void QtRulerSet::remove(MainWindow *pRuler)
     if (m_bEnding || m_listRulers.size() <= 1)
         return;
     m_listRulers.removeOne(pRuler);
+    m_listClosed.removeAll(nullptr);
+    m_listClosed.append(pRuler);
     pRuler->deleteLater();
     keepPlaces();
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -54,6 +55,9 @@ private:
     std::unique_ptr<QtClock> m_pClock;
     std::unique_ptr<QtTray> m_pTray;
     QList<MainWindow *> m_listRulers;
+    // Rulers the user closed, deleted once their close has returned; the
+    // set deletes those still waiting when it goes first.
+    QList<QPointer<MainWindow>> m_listClosed;
     // The rulers are being deleted with the set: they are not closed by the
     // user, and their places stay as they were.
     bool m_bEnding = false;

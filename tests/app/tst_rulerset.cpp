@@ -28,6 +28,7 @@ private slots:
     void rulersKeepTheirOwnState();
     void settingShowsInAll();
     void closingOneKeepsTheOther();
+    void closedRulerGoesWithTheSet();
     void stayOnTopReachesAll();
     void oneTrayIcon();
     void trayHidesAndRestoresAll();
@@ -136,6 +137,22 @@ void TestRulerSet::closingOneKeepsTheOther()
 
 // Stay-on-top changed (in another ruler's settings dialog, say) reaches
 // every ruler at once, and each stays shown.
+// A ruler closed just before the set goes (no event loop in between) is
+// deleted with the set, not left waiting for a deletion that never comes.
+void TestRulerSet::closedRulerGoesWithTheSet()
+{
+    QPointer<MainWindow> pClosed;
+    {
+        QtRulerSet set(TestSupport::settings());
+        pClosed = openSecond(set);
+        QVERIFY(pClosed);
+        pClosed->close();
+        QCOMPARE(set.rulers().size(), 1);
+        QVERIFY(pClosed);
+    }
+    QVERIFY(!pClosed);
+}
+
 void TestRulerSet::stayOnTopReachesAll()
 {
     QtRulerSet set(TestSupport::settings());
